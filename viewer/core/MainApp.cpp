@@ -326,13 +326,13 @@ bool CMainApp::InitInstance()
     ChooseStartFile();
     if (!CreateMainFrame())
         return false;
-    CMainFrame* frame = Frame();
-    frame->RefreshZoomBox();
+    Frame()->RefreshZoomBox();
     gPlugins->BroadcastOnSettingsChanged(0);
-    frame->PlaceAndShow(gCommandLine && gCommandLine->hidden);
+    // The frame may be gone when a plug-in closed it from the broadcast.
+    if (CMainFrame* frame = Frame())
+        frame->PlaceAndShow(gCommandLine && gCommandLine->hidden);
     gData->AddChangeListener(&OnProjectDataChanged);
     SetStartupFilterPending(true);
-    // The frame may be gone when a plug-in closed it from one of the broadcasts above.
     if (Frame()) {
         if (!m_startFile.empty())
             Frame()->OpenProjectFile(m_startFile);

@@ -580,6 +580,15 @@ TEST_F(StartupTest, Close_aPluginThatAnswersZeroKeepsTheFrameOpen)
     EXPECT_EQ(App().Frame(), nullptr);
 }
 
+// The frame is destroyed and deleted inside the broadcast: start-up must not place or show it
+// after (the test main finds the write into the freed frame).
+TEST_F(StartupTest, Close_aPluginThatClosesTheFrameWhileStartUpTellsItsSettings)
+{
+    ASSERT_TRUE(Start(L"/se /s StubCloseOnSettingsChanged.QV2R=1"));
+    EXPECT_EQ(App().Frame(), nullptr);
+    EXPECT_GE(qvtest::LogIndex(L"QV2R:OnStartUpCompleted"), 0);
+}
+
 TEST_F(StartupTest, Registrations_ofPluginsAndTheViewerItself)
 {
     ASSERT_TRUE(Start(L"/se /s StubRegister.QV2R=1"));

@@ -84,6 +84,7 @@ void __cdecl ContextItemChosen(INT_PTR a, INT_PTR b)
 }
 
 HWND gBoard = nullptr;
+HWND gFrame = nullptr;
 
 } // namespace
 
@@ -156,6 +157,7 @@ STUB_EXPORT int QV2_CALL QV2Plugin_OnRegister()
 STUB_EXPORT int QV2_CALL QV2Plugin_OnWindowInit(HWND frame, HWND view)
 {
     stub::Log(std::wstring(L"OnWindowInit") + (frame ? L" frame" : L"") + (view ? L" view" : L""));
+    gFrame = frame;
     if (Setting(L"Board") == L"1" && view) {
         gBoard = CreateWindowExW(0, L"STATIC", L"board", WS_CHILD, 0, 0, 10, 10, view, nullptr, nullptr, nullptr);
         ViewRegistration record{gBoard};
@@ -180,6 +182,9 @@ STUB_EXPORT int QV2_CALL QV2Plugin_OnMenuInit(HWND, HMENU menu)
 STUB_EXPORT int QV2_CALL QV2Plugin_OnSettingsChanged(int kind)
 {
     stub::Log(L"OnSettingsChanged " + std::to_wstring(kind));
+    // A plug-in may close the main window from here, before start-up has shown it.
+    if (Setting(L"CloseOnSettingsChanged") == L"1" && IsWindow(gFrame))
+        SendMessageW(gFrame, WM_CLOSE, 0, 0);
     return 1;
 }
 
