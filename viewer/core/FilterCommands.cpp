@@ -148,9 +148,13 @@ wqv2_data::CFilter* NewFilterWithDialog(wqv2_data::CFilter* source)
         return nullptr;
     }
     ApplyDialog(dialog, filter);
-    // A refused Add has rolled the transaction back already.
-    if (gData->Filters->Add(filter) != wqv2_data::kOk)
+    // A refused filter stays ours. Add rolls the transaction back when it finds the filter invalid,
+    // but not when it runs out of memory: ended here either way.
+    if (gData->Filters->Add(filter) != wqv2_data::kOk) {
+        gData->Rollback();
+        delete filter;
         return nullptr;
+    }
     // A commit that fails validation takes the new filter with it.
     if (gData->Commit() != wqv2_data::kOk)
         return nullptr;

@@ -23,12 +23,16 @@ class CFakeFilter : public CFilter {
 public:
     explicit CFakeFilter(const wchar_t* name, CFakeFilters* owner = nullptr) : m_owner(owner)
     {
+        ++alive;
         SetName(name);
         SetResourceName(L"");
         SetResourceNote(L"");
         SetTaskName(L"");
         SetTaskNote(L"");
     }
+    ~CFakeFilter() override { --alive; }
+    CFakeFilter(const CFakeFilter&) = delete;
+    CFakeFilter& operator=(const CFakeFilter&) = delete;
     int IsTaskHidden(const CTask*) override { return 0; }
     bool IsResourceHidden(const CResource*) override { return false; }
     int GetExcludedResourceCount() override { return static_cast<int>(excluded.size()); }
@@ -49,6 +53,7 @@ public:
 
     std::vector<CResource*> excluded;
     int markResult = kOk;
+    static inline int alive = 0; // filters made and not yet destroyed
 
 private:
     static const wchar_t* Store(std::wstring& field, const wchar_t* text)
@@ -63,15 +68,14 @@ private:
 
 class CFakeFilters : public CFilters {
 public:
-    CFilter* CreateNew() override
-    {
-        created.push_back(std::make_unique<CFakeFilter>(L"", this));
-        return created.back().get();
-    }
+    // As the library's: a new filter is the caller's until Add takes it; a refused one stays the
+    // caller's.
+    CFilter* CreateNew() override { return new CFakeFilter(L"", this); }
     int Add(CFilter* filter) override
     {
         if (addResult != kOk)
             return addResult;
+        created.emplace_back(static_cast<CFakeFilter*>(filter));
         pendingAdds.push_back(static_cast<CFakeFilter*>(filter));
         return kOk;
     }
@@ -114,8 +118,11 @@ public:
         }
         Discard();
     }
+    // Added filters not committed are destroyed with the transaction.
     void Discard()
     {
+        for (CFakeFilter* filter : pendingAdds)
+            std::erase_if(created, [&](const auto& f) { return f.get() == filter; });
         pendingAdds.clear();
         pendingDeletes.clear();
     }

@@ -141,10 +141,18 @@ TEST_F(FilterCommandsTest, NewFilter_aCopyGetsTheSuffixAndTheSourceValues)
 
 TEST_F(FilterCommandsTest, NewFilter_aFailedAddOrCommitGivesNoFilter)
 {
+    const int alive = fake::CFakeFilter::alive;
     AcceptFilterDialog(L"X");
-    data.filters.addResult = wqv2_data::kErrInvalid;
-    EXPECT_EQ(NewFilterWithDialog(nullptr), nullptr);
-    EXPECT_EQ(data.commits, 0);
+    // Refused (no identifier left), or failed for want of memory with the transaction still open:
+    // the filter made for it is destroyed, the transaction ended.
+    for (const int refusal : {wqv2_data::kErrInvalid, wqv2_data::kErrTransaction}) {
+        data.filters.addResult = refusal;
+        const int rollbacks = data.rollbacks;
+        EXPECT_EQ(NewFilterWithDialog(nullptr), nullptr);
+        EXPECT_EQ(data.commits, 0);
+        EXPECT_EQ(fake::CFakeFilter::alive, alive) << refusal;
+        EXPECT_GT(data.rollbacks, rollbacks) << refusal;
+    }
 
     data.filters.addResult = wqv2_data::kOk;
     data.commitResult = wqv2_data::kErrInvalid;
