@@ -328,7 +328,8 @@ TEST_F(RPrintBaseTest, DrawFootnote_atTheFootOfEveryPageOfTheLastTable)
     const int line = Height(L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", 90, false);
     const int y = report.BodyBottom - line * 150 / 100 + (line * 150 / 100 - line) / 2;
     for (int page = 1; page <= pages; ++page) {
-        const petest::TextRec* note = Page(page).Find(L"note");
+        const petest::PageRec record = Page(page);
+        const petest::TextRec* note = record.Find(L"note");
         ASSERT_NE(note, nullptr) << page;
         EXPECT_EQ(note->y, engine->MapY(y));
     }
