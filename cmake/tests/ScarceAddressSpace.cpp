@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
 #include <utility>
 
 namespace qvtest {
@@ -174,6 +175,16 @@ void ScarceAddressSpace::TakeHeap(std::size_t leftBytes)
         Block* next;
         std::size_t size;
     };
+    // With Wine's heap checks the heap holds the last 1024 freed blocks back before it reuses them,
+    // and each later free lets the oldest go: blocks freed before now would come back during the
+    // test, beyond what is left. Pushed out first, by frees of blocks of our own, they are taken
+    // with the rest. Without the checks these are freed at once and taken too.
+    constexpr int kHeldBackFrees = 1024;
+    void* pushers[kHeldBackFrees];
+    for (void*& pusher : pushers)
+        pusher = std::malloc(1);
+    for (void* pusher : pushers)
+        std::free(pusher);
     Block* taken = nullptr;
     for (std::size_t size = kLargestHeapBlock; size >= sizeof(Block);) {
         if (auto* block = static_cast<Block*>(std::malloc(size))) {
@@ -189,12 +200,18 @@ void ScarceAddressSpace::TakeHeap(std::size_t leftBytes)
         for (Block** at = &taken; *at;) {
             Block* block = *at;
             if (block->size == size && givenBack + size <= leftBytes) {
-                *at = block->next;
                 givenBack += size;
-                std::free(block);
-            } else {
-                at = &block->next;
+                // Shrunk in place rather than freed: with Wine's heap checks a freed block is
+                // held back for a while, and the memory meant to be left would not be there. A
+                // shrunk block's end is free at once, with or without them.
+                if (!_expand(block, sizeof(Block))) {
+                    *at = block->next;
+                    std::free(block);
+                    continue;
+                }
+                block->size = 0;
             }
+            at = &block->next;
         }
     }
     while (taken) {

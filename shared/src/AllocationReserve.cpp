@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 
 namespace {
@@ -68,6 +69,9 @@ void GiveBackOne() noexcept
     for (std::atomic<void*>& slot : gBlocks) {
         if (void* block = slot.exchange(nullptr)) {
             gMissing.fetch_add(1);
+            // Shrunk in place first: a heap that holds freed blocks back for a while (Wine's with
+            // its heap checks on) would otherwise keep the block from the exception that follows.
+            _expand(block, 1);
             std::free(block);
             return;
         }
