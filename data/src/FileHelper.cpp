@@ -244,6 +244,7 @@ int CFileHelper::Load(Loaded& loaded, const std::function<int()>& read)
         if (wqv2_undo::CUndoManager* store = lib::UndoStore())
             store->Clear();
         oldProjectDropped = true;
+        t->ForgetContainedItems();
         for (CContBase* container : m_root->Containers())
             container->Clear();
         t->SetCommitMarksSaved();

@@ -109,9 +109,10 @@ void CProjectReader::Fail(int step, int status)
     CTransaction* t = lib::Transaction();
     if (!t || !t->IsOpen())
         m_rolledBack = true;
-    // Resources that named a calendar may be gone with the failed item; the load is lost.
-    if (step == kStepSections + static_cast<int>(kResources))
-        CResourceInt::DropCalendarLinks();
+    // The load is lost whatever failed, and the resources queued for their calendars may be gone:
+    // with the failed resource, or with every item of the load when a failed item of any section
+    // rolled it back.
+    CResourceInt::DropCalendarLinks();
 }
 
 CXmlStreamReader::Handler::Placement CProjectReader::Enter(int parentTag, std::wstring_view name)

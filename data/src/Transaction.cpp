@@ -268,6 +268,22 @@ void CTransaction::Rollback()
     m_rolledBack = true;
 }
 
+void CTransaction::ForgetContainedItems()
+{
+    for (KindLists& lists : m_lists) {
+        for (CObjectBase* item : lists.modified) {
+            if (item->IsInContainer())
+                item->SetModifiedRegistered(false);
+        }
+        for (CObjectBase* item : lists.deleted) {
+            if (item->IsInContainer())
+                item->SetDeletedRegistered(false);
+        }
+        EraseIf(lists.modified, [](const CObjectBase* item) { return item->IsInContainer(); });
+        EraseIf(lists.deleted, [](const CObjectBase* item) { return item->IsInContainer(); });
+    }
+}
+
 void CTransaction::ClearSavedState()
 {
     m_modified = false;

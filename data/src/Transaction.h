@@ -48,6 +48,10 @@ public:
     // Second step: applies everything, hands over the undo step, returns the change bits.
     unsigned int End(const std::vector<CContBase*>& containers);
     void Rollback();
+    // Before a load empties the containers: the items in them (the outgoing project's, which an
+    // item of the load may have replaced) leave the modified and deleted lists, so that the
+    // commit does not reach them once they are destroyed.
+    void ForgetContainedItems();
 
     void AddChangeBits(unsigned int bits) { m_changeBits |= bits; }
     bool IsModified() const { return m_modified; }
