@@ -5,6 +5,7 @@
 // archive sizes. After every open each heap of the process is whole, and a refused file has a
 // refusal's status and leaves the project that was open as it was, to the byte.
 #include "FileTestEnv.h"
+#include "HeapCheck.h"
 
 #include <zlib.h>
 
@@ -399,7 +400,7 @@ protected:
         const std::wstring path = Path(L"mutant.wqv");
         EXPECT_TRUE(WriteFileBytes(path, mutant));
         const int status = root->Open(path.c_str(), false);
-        EXPECT_TRUE(ProcessHeapsValid());
+        EXPECT_EQ(heapcheck::FirstDamagedHeap(), nullptr);
         if (status == 0 || status == kErrReadOnly) {
             ++loaded;
             EXPECT_EQ(root->Open(baselinePath.c_str(), false), 0);
@@ -457,7 +458,7 @@ TEST_F(FileFuzzTest, OpenLegacy_holidaysWithoutAnIdLikeOnesOfTheOpenProject_load
         Ansi(L"[FileInfo]\r\nApp;Win-Quorvia\r\n\r\n[Holidays]\r\n;Epiphany;20260106\r\n"
              L";Labour Day;20260430\r\n")));
     ASSERT_EQ(root->Open(path.c_str(), false), 0);
-    EXPECT_TRUE(ProcessHeapsValid());
+    EXPECT_EQ(heapcheck::FirstDamagedHeap(), nullptr);
     ASSERT_EQ(root->Holidays->GetCount(), 2);
     EXPECT_STREQ(root->Holidays->GetAt(0)->Name, L"Epiphany");
     EXPECT_STREQ(root->Holidays->GetAt(1)->Name, L"Labour Day");

@@ -114,26 +114,6 @@ std::wstring Utf16Text(const Bytes& bytes)
     return text;
 }
 
-bool ProcessHeapsValid()
-{
-    std::vector<HANDLE> heaps(64);
-    for (;;) {
-        const DWORD count = GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data());
-        if (count == 0)
-            return false;
-        if (count <= heaps.size()) {
-            heaps.resize(count);
-            break;
-        }
-        heaps.resize(count);
-    }
-    for (HANDLE heap : heaps) {
-        if (!HeapValidate(heap, 0, nullptr))
-            return false;
-    }
-    return true;
-}
-
 std::wstring DumpModel(wqv2_data::CData* root)
 {
     std::wostringstream out;

@@ -37,10 +37,6 @@ Bytes Fixture(const std::wstring& name);
 Bytes Utf16File(const std::wstring& text);
 std::wstring Utf16Text(const Bytes& bytes);
 
-// Every heap of the process passes HeapValidate: freed blocks untouched (where Wine's heap checks
-// fill them) and every block's bounds intact.
-bool ProcessHeapsValid();
-
 // Every resource (display order) with its tasks (set order), each field written out.
 std::wstring DumpModel(wqv2_data::CData* root);
 

@@ -2,10 +2,17 @@
 #include "MainApp.h"
 #include "ProcessObjects.h"
 
+#include "HeapCheck.h"
+
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
-    CProcessObjects objects;
-    return objects.App().Run();
+    int status = 0;
+    {
+        CProcessObjects objects;
+        status = objects.App().Run();
+    }
+    // Under the tests, the heaps are validated once the teardown has run.
+    return heapcheck::ExitCheckedIfAsked(status);
 }

@@ -2,9 +2,11 @@
 // The real viewer as its own process, for the end-to-end tests: finding its windows, saying why
 // it has none, and closing it as a user would.
 
+#include "HeapCheck.h"
 #include "TestSupport.h"
 #include "Waiting.h"
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
@@ -117,6 +119,8 @@ public:
             return -1;
         DWORD exitCode = 1;
         GetExitCodeProcess(m_process.hProcess, &exitCode);
+        // The test's environment has the viewer validate its heaps once its teardown has run.
+        EXPECT_NE(exitCode, heapcheck::kDamagedStatus) << "The viewer's heap was damaged when it ended.";
         return static_cast<long>(exitCode);
     }
 
