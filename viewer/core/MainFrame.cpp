@@ -145,8 +145,14 @@ bool CMainFrame::OnClose()
     };
     if (!file.empty() && !IsUsableIniFile(file))
         tell(IDS_MSG_SETTINGS_PATH_TOO_LONG, setting);
+    else if (!file.empty() && !IsPossibleIniFileName(file))
+        tell(IDS_MSG_SETTINGS_NOT_A_NAME, ShowControlCharacters(file));
     else if (IsUnreadableProfile(file))
         tell(IDS_MSG_SETTINGS_NOT_SAVED, file);
+    // The exit writes the recent files into the file in use, also when the settings go elsewhere.
+    const std::wstring recentFile = GetSetting(L"InitializationFile");
+    if (recentFile != file && HasRecentFiles() && !IsUsableIniFile(recentFile))
+        tell(IDS_MSG_RECENT_PATH_TOO_LONG, L"InitializationFile");
     if (gSettings)
         gSettings->TakeFilesLackingText(); // refusals before the close were answered to their callers
     SaveHostKeys(file, true);

@@ -82,6 +82,14 @@ bool IsUsableIniFile(const std::wstring& iniFile)
     return iniFile.size() < MAX_PATH && GetIniFilePath(iniFile).size() < MAX_PATH;
 }
 
+bool IsPossibleIniFileName(const std::wstring& iniFile)
+{
+    if (GetFileAttributesW(GetIniFilePath(iniFile).c_str()) != INVALID_FILE_ATTRIBUTES)
+        return true;
+    const DWORD error = GetLastError();
+    return error != ERROR_INVALID_NAME && error != ERROR_BAD_PATHNAME;
+}
+
 IniFileContent InspectIniFile(const std::wstring& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};

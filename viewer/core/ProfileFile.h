@@ -21,6 +21,9 @@ std::wstring GetIniFilePath(const std::wstring& iniFile);
 // false when the file cannot be used: the profile calls work on its path in a buffer of MAX_PATH
 // characters.
 bool IsUsableIniFile(const std::wstring& iniFile);
+// false when the system refuses the name as a file's (control characters, quotes, "|", wildcards):
+// the profile calls can neither read nor write it.
+bool IsPossibleIniFileName(const std::wstring& iniFile);
 // What the file at `path` (a GetIniFilePath result) holds.
 IniFileContent InspectIniFile(const std::wstring& path);
 // Makes the file at `path`, which holds nothing, a UTF-16 file with its byte-order mark, so that

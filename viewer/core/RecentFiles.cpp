@@ -8,6 +8,7 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,9 +45,17 @@ void SaveRecentFiles(const std::wstring& iniFile)
     fw::CRecentFileList* list = gApp ? gApp->RecentFiles() : nullptr;
     if (iniFile.empty() || !list)
         return;
+    // A skipped slot would keep its earlier path: the list would come back out of order, or with
+    // a path twice.
+    std::vector<std::wstring> kept;
     for (int i = 0; i < list->Size(); ++i) {
-        const std::wstring key = RecentFileKey(i + 1);
-        SetSetting(key, list->Entry(i));
+        if (CanIniFileHold(iniFile, list->Entry(i)))
+            kept.push_back(list->Entry(i));
+    }
+    kept.resize(static_cast<size_t>(list->Size()));
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const std::wstring key = RecentFileKey(static_cast<int>(i) + 1);
+        SetSetting(key, kept[i]);
         SaveSettingToProfile(L"Basic", iniFile, key);
     }
     gApp->SetSaveRecentFilesOnExit(false);
@@ -62,4 +71,10 @@ bool CanSaveRecentFiles(const std::wstring& iniFile)
             return false;
     }
     return true;
+}
+
+bool HasRecentFiles()
+{
+    fw::CRecentFileList* list = gApp ? gApp->RecentFiles() : nullptr;
+    return list && list->Size() > 0 && !list->Entry(0).empty();
 }

@@ -150,6 +150,23 @@ std::wstring SystemErrorText(DWORD error)
     return text;
 }
 
+std::wstring ShowControlCharacters(std::wstring_view text)
+{
+    static const wchar_t kDigits[] = L"0123456789ABCDEF";
+    std::wstring shown;
+    for (const wchar_t c : text) {
+        if (c >= 0x20 && (c < 0x7F || c > 0x9F)) {
+            shown += c;
+            continue;
+        }
+        shown += L"<U+00";
+        shown += kDigits[(c >> 4) & 0xF];
+        shown += kDigits[c & 0xF];
+        shown += L'>';
+    }
+    return shown;
+}
+
 std::wstring GetSortNamePart(std::wstring_view name, int mode)
 {
     const size_t close = name.find(L']');

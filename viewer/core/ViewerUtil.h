@@ -35,6 +35,9 @@ bool ReadWholeFile(const std::wstring& path, std::string& bytes);
 // The system's text for a Win32 error code, in the user's language, without its closing line
 // break; empty for 0 or a code the system has no text for.
 std::wstring SystemErrorText(DWORD error);
+// The text with every control character written as its code, "<U+0009>" for a tab: "<" is in no
+// file name, so a name shown this way cannot be misread.
+std::wstring ShowControlCharacters(std::wstring_view text);
 
 // Names with a sort key in brackets, as in "[02]Alpha": mode 0 gives the key and the rest
 // ("02Alpha"), mode 1 the rest ("Alpha"), any other mode the whole name. Only the first "]"

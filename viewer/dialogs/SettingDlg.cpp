@@ -2,8 +2,10 @@
 #include "SettingDlg.h"
 
 #include "QV2ResVIds.h"
+#include "SafeFormat.h"
 #include "Settings.h"
 #include "fw/MessageBox.h"
+#include "fw/Resources.h"
 #include "fw/Window.h"
 
 #include <cstring>
@@ -64,7 +66,10 @@ void CSettingDlg::ShowCurrentValue()
     const std::wstring current = GetSetting(key);
     // The value is shown even when the clipboard is busy.
     CopyTextToClipboard(Hwnd(), current);
-    fw::ShowMessage(Hwnd(), current, MB_OK | MB_ICONINFORMATION);
+    // An empty box would not say whether the value is empty or the box broken.
+    const std::wstring shown =
+        current.empty() ? msgfmt::Format(fw::LoadResString(IDS_MSG_SETTING_NO_VALUE), {key}) : current;
+    fw::ShowMessage(Hwnd(), shown, MB_OK | MB_ICONINFORMATION);
 }
 
 void CSettingDlg::OnOk()

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -344,7 +345,8 @@ TEST_F(StartupTest, Settings_theCloseSaysOnceWhatItCouldNotSave)
     const std::wstring hebrew = L"\u05E9\u05DC\u05D5\u05DD";
     const std::wstring ini = program.File(L"viewer.ini");
     const std::wstring save = program.File(L"save.ini");
-    program.Write(L"viewer.ini", "[Basic]\r\nFileOpenLast=0\r\n");
+    program.Write(L"viewer.ini",
+                  "[Basic]\r\nFileOpenLast=0\r\nRecentFile1=C:\\earlier.wqv\r\nRecentFile2=C:\\plain.wqv\r\n");
     program.Write(L"save.ini", "[Reports]\r\nReportsPrinterHeader=earlier\r\n");
     ASSERT_TRUE(Start(L"/se /i " + Quoted(ini) + L" /s " + Quoted(L"IniFileSave=" + save) +
                       L" /s ReportsPrinterHeader=" + hebrew));
@@ -353,28 +355,55 @@ TEST_F(StartupTest, Settings_theCloseSaysOnceWhatItCouldNotSave)
     SetSetting(L"ViewZoom", L"60");
     CloseAndExit();
     // Each file kept what it could not hold as it was and took the rest; no question marks.
-    wchar_t value[64] = {};
-    GetPrivateProfileStringW(L"Reports", L"ReportsPrinterHeader", L"", value, 64, save.c_str());
-    EXPECT_STREQ(value, L"earlier");
+    auto read = [](const std::wstring& file, const std::wstring& section, const std::wstring& key) {
+        wchar_t value[64] = {};
+        GetPrivateProfileStringW(section.c_str(), key.c_str(), L"(none)", value, 64, file.c_str());
+        return std::wstring(value);
+    };
+    EXPECT_EQ(read(save, L"Reports", L"ReportsPrinterHeader"), L"earlier");
     const std::string saved = qvtest::ReadFileBytes(save);
     EXPECT_NE(saved.find("ViewZoom=60"), std::string::npos);
-    const std::string recent = qvtest::ReadFileBytes(ini);
-    EXPECT_NE(recent.find("RecentFile1=C:\\plain.wqv"), std::string::npos);
-    EXPECT_EQ((saved + recent).find('?'), std::string::npos);
+    // The recent files that it can hold keep their order, and no slot keeps an earlier path.
+    std::vector<std::wstring> recent;
+    for (const wchar_t* key : {L"RecentFile1", L"RecentFile2", L"RecentFile3", L"RecentFile4"})
+        recent.push_back(read(ini, L"Basic", key));
+    EXPECT_EQ(recent, (std::vector<std::wstring>{L"C:\\plain.wqv", L"C:\\earlier.wqv", L"", L""}));
+    EXPECT_EQ((saved + qvtest::ReadFileBytes(ini)).find('?'), std::string::npos);
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].text, L"Some settings were not saved: their text has characters that " + save +
                                              L" cannot hold (it is an 8-bit initialization file), so it keeps their "
                                              L"earlier values.");
     EXPECT_NE(messages.messages[1].text.find(L" " + ini + L" cannot hold"), std::wstring::npos);
 
-    // A save location that no path can be is named by its setting.
-    Renew();
-    messages.messages.clear();
-    ASSERT_TRUE(Start(L"/se /s IniFileSave=" + std::wstring(1000, L'A')));
-    CloseAndExit();
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text,
-              L"The settings were not saved: the file named by the setting IniFileSave has a path too long to use.");
+    // A file that cannot be used at all is said before the saving: one whose path is too long by
+    // its setting, one that no file can be named by its name with the control characters shown.
+    // The recent files go to the file in use, also when the settings go elsewhere.
+    const std::wstring tooLong(1000, L'A');
+    const struct {
+        std::wstring arguments, saveTo, said;
+    } cases[] = {
+        {L"", tooLong,
+         L"The settings were not saved: the file named by the setting IniFileSave has a path too long to use."},
+        {L"", program.File(L"a\tb\x01\"c|d.ini"),
+         L"The settings were not saved: " + program.File(L"a<U+0009>b<U+0001>\"c|d.ini") +
+             L" cannot be the name of a file."},
+        {L" /i " + tooLong, program.File(L"other.ini"),
+         L"The recent files were not saved: the file named by the setting InitializationFile has a path too long "
+         L"to use."},
+    };
+    for (const auto& c : cases) {
+        Renew();
+        messages.messages.clear();
+        ASSERT_TRUE(Start(L"/se" + c.arguments));
+        SetSetting(L"IniFileSave", c.saveTo);
+        App().AddToRecentFileList(L"C:\\plain.wqv");
+        CloseAndExit();
+        std::vector<std::wstring> said;
+        for (const qvtest::RecordedMessage& message : messages.messages)
+            said.push_back(message.text);
+        EXPECT_EQ(said, std::vector<std::wstring>{c.said});
+    }
+    EXPECT_NE(qvtest::ReadIniText(program.File(L"other.ini")).find(L"FileOpenLast="), std::wstring::npos);
 }
 
 TEST_F(StartupTest, StartFile_commandLineWinsOverSettingAndRecentFile)

@@ -43,7 +43,7 @@ TEST_F(SettingDlgTest, Show_copiesAndShowsTheCurrentValueAndAnEmptyNameDoesNothi
     // Cancel changes no setting.
     EXPECT_EQ(GetSetting(L"ViewZoom"), L"125");
 
-    // An unknown name shows an empty value.
+    // A name without a value says so.
     Answer<CSettingDlg>([](CSettingDlg& shown) {
         SetText(shown.Hwnd(), IDC_SETTING_NAME, L"NoSuchSetting");
         Press(shown.Hwnd(), IDC_SETTING_SHOW);
@@ -52,7 +52,8 @@ TEST_F(SettingDlgTest, Show_copiesAndShowsTheCurrentValueAndAnEmptyNameDoesNothi
     });
     EXPECT_EQ(dialog.RunModal(nullptr), IDOK);
     ASSERT_EQ(messages.messages.size(), 2u);
-    EXPECT_EQ(messages.messages[1].text, L"");
+    EXPECT_EQ(messages.messages[1].text, L"The setting NoSuchSetting has no value.");
+    EXPECT_EQ(ClipboardText(), L"");
     EXPECT_EQ(dialog.key, L"NoSuchSetting");
     EXPECT_EQ(dialog.value, L"x");
 }
