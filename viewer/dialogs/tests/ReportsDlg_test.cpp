@@ -395,8 +395,8 @@ TEST_F(ReportsDlgTest, PagedDialogs_tabGoesFromTheTreeIntoThePageThenToTheButton
     EXPECT_EQ(settingsTabs, expected);
 }
 
-// A click on a report's row selects it and shows its page, on its label as beside it: the
-// row of "Filters", the shortest title, is mostly blank.
+// A click on a report's row selects it and shows its page, on its label as beside it and on the
+// lines left of it: the row of "Filters", the shortest title, is mostly blank.
 TEST_F(ReportsDlgTest, ReportPlugin_aClickOnAReportsRowSelectsItAndShowsItsPage)
 {
     ASSERT_TRUE(LoadPlugin(qvtest::BinFolder() + L"QV2R.dll"));
@@ -434,8 +434,12 @@ TEST_F(ReportsDlgTest, ReportPlugin_aClickOnAReportsRowSelectsItAndShowsItsPage)
                 SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label));
                 RECT client{};
                 GetClientRect(tree, &client);
-                for (const int x : {static_cast<int>(label.left + label.right) / 2, static_cast<int>(label.right) + 4,
-                                    static_cast<int>(client.right) - 4}) {
+                // The label, beside it, and every other pixel left of it (the lines that lead to it).
+                std::vector<int> xs{static_cast<int>(label.left + label.right) / 2, static_cast<int>(label.right) + 4,
+                                    static_cast<int>(client.right) - 4};
+                for (int x = 0; x < label.left; x += 2)
+                    xs.push_back(x);
+                for (const int x : xs) {
                     SelectReport(dialog, from);
                     click(item, x);
                     if (Selected(dialog) != title || dialog.CurrentPage() != page || !HasVisibleStyle(page))
