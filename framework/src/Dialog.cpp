@@ -18,6 +18,21 @@ ModalDialogHook& Hook()
     return hook;
 }
 
+// Enter on a focused push button has the dialog manager send the button's click to the dialog
+// itself, also for a button of a child page or of a control made of several windows, whose own
+// parent handles its clicks: such a click goes on to that parent. True when it went.
+bool PassClickToOwnParent(HWND dialog, WPARAM wp, LPARAM lp)
+{
+    HWND control = reinterpret_cast<HWND>(lp);
+    if (!control || HIWORD(wp) != BN_CLICKED || !IsChild(dialog, control))
+        return false;
+    HWND parent = GetParent(control);
+    if (!parent || parent == dialog || LOWORD(wp) != static_cast<WORD>(GetDlgCtrlID(control)))
+        return false;
+    SendMessageW(parent, WM_COMMAND, wp, lp);
+    return true;
+}
+
 } // namespace
 
 ModalDialogHook SetModalDialogHook(ModalDialogHook hook)
@@ -127,6 +142,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             RECT after{};
             if (self->m_hwnd && GetWindowRect(hwnd, &after) && after.left == before.left && after.top == before.top)
                 CenterDialog(hwnd);
+        } else if (msg == WM_COMMAND && PassClickToOwnParent(hwnd, wp, lp)) {
+            result = TRUE;
         } else {
             result = self->HandleMessage(msg, wp, lp);
         }

@@ -48,10 +48,10 @@ std::wstring OwnVersionValue(const wchar_t* key)
     return value;
 }
 
-void RefreshBoard()
+void RefreshBoard(bool fromTop = false)
 {
     if (gBoard)
-        gBoard->Refresh();
+        gBoard->Refresh(fromTop);
 }
 
 } // namespace
@@ -124,9 +124,10 @@ BOARD_EXPORT int QV2_CALL QV2Plugin_OnDataChanged(unsigned)
     return 1;
 }
 
-BOARD_EXPORT int QV2_CALL QV2Plugin_OnFileOpened(int)
+BOARD_EXPORT int QV2_CALL QV2Plugin_OnFileOpened(int how)
 {
-    RefreshBoard();
+    // A reload (3) keeps the view; a project opened starts at its top.
+    RefreshBoard(how != 3);
     return 1;
 }
 

@@ -89,10 +89,12 @@ void CBoardWindow::Layout()
     m_firstRow = std::clamp(m_firstRow, 0, std::max(0, static_cast<int>(m_layout.rows.size()) - 1));
 }
 
-void CBoardWindow::Refresh()
+void CBoardWindow::Refresh(bool fromTop)
 {
     // A new project brings its own period.
     m_first = 0u;
+    if (fromTop)
+        m_firstRow = 0;
     if (Hwnd())
         InvalidateRect(Hwnd(), nullptr, TRUE);
 }
@@ -209,6 +211,12 @@ LRESULT CBoardWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp)
         GetClientRect(Hwnd(), &client);
         Paint(dc, client);
         EndPaint(Hwnd(), &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT: {
+        RECT client{};
+        GetClientRect(Hwnd(), &client);
+        Paint(reinterpret_cast<HDC>(wp), client);
         return 0;
     }
     case WM_MAINVIEW_WHEEL:

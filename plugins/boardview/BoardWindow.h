@@ -12,8 +12,9 @@ public:
     static constexpr const wchar_t* kClassName = L"QvBoardView";
 
     bool Create(HWND parent);
-    // Data, filter or settings changed: lay out and paint again.
-    void Refresh();
+    // Data, filter or settings changed: lay out and paint again. `fromTop`: a project was
+    // opened, which starts at its first row.
+    void Refresh(bool fromTop = false);
     // Unregisters the window class; call once the window is gone, before the library unloads.
     static void UnregisterClass();
 

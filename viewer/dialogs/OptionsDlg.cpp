@@ -91,6 +91,10 @@ void COptionsDlg::FillPageList(const std::wstring& remembered)
         if (title == remembered)
             m_selected = static_cast<int>(i);
     }
+    // With no page remembered (the first opening, or none is kept) the dialog opens on its first
+    // page rather than on an empty area; a remembered page that is gone still selects none.
+    if (remembered.empty() && !m_pages.empty())
+        m_selected = 0;
     SetListHorizontalExtent(List());
 }
 

@@ -183,6 +183,11 @@ void CCheckListBoxButton::Draw(const DRAWITEMSTRUCT& item) const
     RECT r = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    // The default button's dark frame, which the focused button has.
+    if (item.itemState & ODS_FOCUS) {
+        FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        InflateRect(&r, -1, -1);
+    }
     DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
     const int length = GetWindowTextLengthW(Hwnd());
     std::wstring caption(static_cast<size_t>(length) + 1, L'\0');
@@ -207,6 +212,23 @@ void CCheckListBoxButton::Draw(const DRAWITEMSTRUCT& item) const
         RECT focus = item.rcItem;
         InflateRect(&focus, -3, -3);
         DrawFocusRect(dc, &focus);
+    }
+}
+
+LRESULT CCheckListBoxButton::HandleMessage(UINT msg, WPARAM wp, LPARAM lp)
+{
+    switch (msg) {
+    case WM_GETDLGCODE:
+        // An owner-drawn button is no push button to the dialog manager, which would give Enter
+        // to the dialog's default button instead.
+        return DLGC_BUTTON | (HasFocus() ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    case BM_SETSTYLE:
+        // The dialog manager's move of the default would make it a plain push button.
+        if (lp)
+            Invalidate();
+        return 0;
+    default:
+        return Default(msg, wp, lp);
     }
 }
 

@@ -32,11 +32,15 @@ private:
     std::vector<char> m_checks; // one per item, kept in step with the list box's own items
 };
 
-// An owner-drawn push button of the check list.
+// An owner-drawn push button of the check list. To the dialog manager it is a push button that
+// is the default while it has the focus, so Enter presses it.
 class CCheckListBoxButton : public CCtlWnd {
 public:
     bool CreateButton(HWND parent, UINT id, const std::wstring& caption);
     void Draw(const DRAWITEMSTRUCT& item) const;
+
+protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 };
 
 class CRKCheckListBox : public CCtlWnd {

@@ -2,6 +2,8 @@
 // CDialog: a dialog from a template of a given module (the resource module when none is given).
 // A modal dialog lives on the caller's stack and ends with End(); a modeless one is a window
 // that its C++ object owns: the destructor destroys it when it still exists.
+// A button's click that the dialog manager sends to the dialog (Enter on the focused button)
+// goes on to the button's own parent when that is a child page or a control, not the dialog.
 
 #include <windows.h>
 

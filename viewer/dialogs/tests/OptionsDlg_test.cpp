@@ -72,12 +72,14 @@ TEST_F(OptionsDlgTest, Init_listsThePagesByTheirSortKeysShownWithout)
             GetWindowRect(page.Page, &rect);
             MapWindowPoints(nullptr, dialog.Hwnd(), reinterpret_cast<POINT*>(&rect), 2);
             placed &= rect.left == dialog.PageArea().left && rect.top == dialog.PageArea().top &&
-                      IsWindowEnabled(page.Page) && !HasVisibleStyle(page.Page);
+                      IsWindowEnabled(page.Page) && HasVisibleStyle(page.Page) == (page.Page == dialog.CurrentPage());
         }
         width = dialog.PageWidthDu();
         height = dialog.PageHeightDu();
         extent = SendMessageW(dialog.Item(IDC_OPTIONS_LIST), LB_GETHORIZONTALEXTENT, 0, 0);
-        EXPECT_EQ(dialog.SelectedIndex(), -1);
+        // Nothing remembered: the first page is shown.
+        EXPECT_EQ(dialog.SelectedIndex(), 0);
+        EXPECT_EQ(dialog.CurrentPage(), PageTitled(dialog, L"[1]Beta"));
     });
     // Titles equal but for case sort alike: both are listed, in either order.
     ASSERT_EQ(texts.size(), 4u);
@@ -89,7 +91,7 @@ TEST_F(OptionsDlgTest, Init_listsThePagesByTheirSortKeysShownWithout)
     EXPECT_NEAR(width, 260, 1);
     EXPECT_NEAR(height, 170, 1);
     // Created in registration order with the area's size, loaded once each in list order, and
-    // never shown without a selection; the options dialog tells no output kind.
+    // shown only when selected; the options dialog tells no output kind.
     const std::wstring size = std::to_wstring(width) + L" " + std::to_wstring(height);
     const std::vector<std::wstring> log = PageLog();
     ASSERT_GE(log.size(), 8u);
@@ -217,6 +219,11 @@ TEST_F(OptionsDlgTest, ReportOptions_showTheViewersOwnPages)
         caption = Text(dialog.Hwnd());
         for (const PageRecord& page : dialog.Pages())
             EXPECT_TRUE(GetWindowLongW(page.Page, GWL_STYLE) & WS_CHILD);
+        // Opened for the first time: on its first page.
+        ASSERT_FALSE(dialog.Pages().empty());
+        EXPECT_EQ(SendMessageW(dialog.Item(IDC_OPTIONS_LIST), LB_GETCURSEL, 0, 0), 0);
+        EXPECT_EQ(dialog.CurrentPage(), dialog.Pages()[0].Page);
+        EXPECT_TRUE(HasVisibleStyle(dialog.Pages()[0].Page));
     });
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"Export options", L"Printer options"}));
     EXPECT_EQ(caption, L"Report options");

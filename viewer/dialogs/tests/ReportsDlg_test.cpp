@@ -1,6 +1,7 @@
 // The reports dialog with stand-in report pages, and with the report plug-in's own pages.
 #include "ReportsDlg.h"
 
+#include "BuiltInPages.h"
 #include "DialogFixture.h"
 #include "MainApp.h"
 #include "OptionsDlg.h"
@@ -8,9 +9,12 @@
 #include "QV2ResVIds.h"
 #include "RecordingPrinter.h"
 #include "ViewSettingsDlg.h"
+#include "fw/Window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <regex>
 
 namespace {
@@ -68,6 +72,93 @@ protected:
     std::vector<std::wstring> nested; // other dialogs run while the reports dialog was open
 };
 
+// The room a control leaves its text, in pixels, and the width and height the text takes in the
+// control's font (as the system lays a static text or a button's caption out).
+struct TextFit {
+    SIZE room;
+    SIZE needed;
+};
+
+TextFit MeasureText(HWND control, const std::wstring& text)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    wchar_t name[16] = {};
+    GetClassNameW(control, name, 16);
+    SIZE room{client.right, client.bottom};
+    UINT format = DT_CALCRECT | DT_SINGLELINE;
+    if (_wcsicmp(name, L"Static") == 0) {
+        const LONG type = style & SS_TYPEMASK;
+        if (type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP)
+            format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
+        if (style & SS_NOPREFIX)
+            format |= DT_NOPREFIX;
+    } else {
+        switch (style & BS_TYPEMASK) {
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON:
+            room.cx -= 6; // the frame, the default's border and the space inside them
+            break;
+        case BS_GROUPBOX:
+            room.cx -= 16; // the frame's corners either side
+            break;
+        default: { // check boxes and radio buttons: the box and half a digit's width after it
+            int digit = 0;
+            GetCharWidth32W(dc, L'0', L'0', &digit);
+            room.cx -= GetSystemMetrics(SM_CXMENUCHECK) + digit / 2;
+            break;
+        }
+        }
+        if (style & BS_MULTILINE)
+            format = DT_CALCRECT | DT_WORDBREAK;
+    }
+    RECT needed{0, 0, room.cx, 0};
+    DrawTextW(dc, text.c_str(), -1, &needed, format);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return {room, {needed.right, needed.bottom}};
+}
+
+// A text shown in the reports dialog with a report page: a static text or a button's caption,
+// measured while the dialog was open.
+struct ShownText {
+    std::wstring text;
+    std::wstring where; // the report and the output it was seen with
+    TextFit fit;
+};
+
+bool ShowsText(HWND control)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(control, name, 16);
+    const LONG style = GetWindowLongW(control, GWL_STYLE);
+    if (_wcsicmp(name, L"Static") == 0) {
+        const LONG type = style & SS_TYPEMASK;
+        return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
+    }
+    if (_wcsicmp(name, L"Button") == 0)
+        return !(style & (BS_ICON | BS_BITMAP)) && (style & BS_TYPEMASK) != BS_OWNERDRAW;
+    return false;
+}
+
+// The texts of `parent` and of the windows in it that the keyboard enters, as the dialog manager
+// walks them; shown by the style (the dialog itself never shows here).
+void CollectShownTexts(HWND parent, const std::wstring& where, std::vector<ShownText>& texts)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!(GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE))
+            continue;
+        const std::wstring text = fw::WindowText(child);
+        if (ShowsText(child) && !text.empty())
+            texts.push_back({text, where, MeasureText(child, text)});
+        if (GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)
+            CollectShownTexts(child, where, texts);
+    }
+}
+
 TEST_F(ReportsDlgTest, Init_withoutReportPagesNothingCanRun)
 {
     Reports(L"R1|Lists|Alpha|PEH");
@@ -123,7 +214,7 @@ TEST_F(ReportsDlgTest, Output_theSettingsKindIsShownAndAChangeIsToldToThePage)
         ChooseOutput(dialog, 1);
         EXPECT_FALSE(HasVisibleStyle(dialog.Item(IDC_REPORTS_PRINT)));
         EXPECT_FALSE(Enabled(dialog, IDC_REPORTS_PRINT_SETUP));
-        EXPECT_EQ(Text(dialog.Item(IDC_REPORTS_RUN)), L"&Export...");
+        EXPECT_EQ(Text(dialog.Item(IDC_REPORTS_RUN)), L"E&xport...");
     });
     // The page asked for the kind while it loaded, and again after each change.
     const std::vector<std::wstring> log = PageLog(L"R1");
@@ -395,8 +486,8 @@ TEST_F(ReportsDlgTest, PagedDialogs_tabGoesFromTheTreeIntoThePageThenToTheButton
     EXPECT_EQ(settingsTabs, expected);
 }
 
-// A click on a report's row selects it and shows its page, on its label as beside it: the
-// row of "Filters", the shortest title, is mostly blank.
+// A click on a report's row selects it and shows its page, on its label as beside it and on the
+// lines left of it: the row of "Filters", the shortest title, is mostly blank.
 TEST_F(ReportsDlgTest, ReportPlugin_aClickOnAReportsRowSelectsItAndShowsItsPage)
 {
     ASSERT_TRUE(LoadPlugin(qvtest::BinFolder() + L"QV2R.dll"));
@@ -434,8 +525,12 @@ TEST_F(ReportsDlgTest, ReportPlugin_aClickOnAReportsRowSelectsItAndShowsItsPage)
                 SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label));
                 RECT client{};
                 GetClientRect(tree, &client);
-                for (const int x : {static_cast<int>(label.left + label.right) / 2, static_cast<int>(label.right) + 4,
-                                    static_cast<int>(client.right) - 4}) {
+                // The label, beside it, and every other pixel left of it (the lines that lead to it).
+                std::vector<int> xs{static_cast<int>(label.left + label.right) / 2, static_cast<int>(label.right) + 4,
+                                    static_cast<int>(client.right) - 4};
+                for (int x = 0; x < label.left; x += 2)
+                    xs.push_back(x);
+                for (const int x : xs) {
                     SelectReport(dialog, from);
                     click(item, x);
                     if (Selected(dialog) != title || dialog.CurrentPage() != page || !HasVisibleStyle(page))
@@ -469,6 +564,90 @@ TEST_F(ReportsDlgTest, ReportPlugin_itsFiltersPageProposesItsTitle)
     EXPECT_EQ(GetSetting(L"ReportsExportFilename"), L"C:\\out\\filters.txt");
     // The page stored its values when the run started.
     EXPECT_EQ(GetSetting(L"ReportsFiltersTitleEmpty"), L"0");
+}
+
+// Every report page of the plug-in with each output, and the dialog's own controls with it:
+// the texts shown.
+class ReportPageTextsTest : public ReportsDlgTest {
+protected:
+    std::vector<ShownText> ShownTexts()
+    {
+        // The pages' controls come from the controls library; with report option pages the
+        // dialog shows its "Options..." button too.
+        static HMODULE controls = LoadLibraryW((qvtest::BinFolder() + L"RKComControls2.dll").c_str());
+        EXPECT_NE(controls, nullptr);
+        EXPECT_TRUE(LoadPlugin(qvtest::BinFolder() + L"QV2R.dll"));
+        Register();
+        RegisterBuiltInReportOptionPages();
+        std::vector<ShownText> texts;
+        Run([&](CReportsDlg& dialog) {
+            HDC dc = GetDC(dialog.Hwnd());
+            HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(dialog.Hwnd(), WM_GETFONT, 0, 0)));
+            // Under a Japanese locale: whether the font has the locale's characters.
+            WORD glyph = 0;
+            japaneseGlyphs = GetGlyphIndicesW(dc, L"\u65E5", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 && glyph != 0xFFFF;
+            SelectObject(dc, previous);
+            ReleaseDC(dialog.Hwnd(), dc);
+            EXPECT_GE(dialog.Entries().size(), 7u);
+            for (const CReportsDlg::ReportPageEntry& entry : dialog.Entries()) {
+                const std::wstring title = DisplayTitle(entry.record.Caption2);
+                SelectReport(dialog, title);
+                for (int kind = 0; kind < 3; ++kind) {
+                    ChooseOutput(dialog, kind);
+                    CollectShownTexts(dialog.Hwnd(), title + L" " + Text(dialog.Item(IDC_REPORTS_OUTPUT_PRINTER + kind)), texts);
+                }
+            }
+        });
+        return texts;
+    }
+
+    bool japaneseGlyphs = false; // the dialog's font has Japanese characters
+};
+
+// Every text of a report page and of the dialog's own controls fits its control in the dialog's
+// font, whatever the locale (a Japanese one gives the dialog font of its own).
+TEST_F(ReportPageTextsTest, EveryTextFitsItsControl)
+{
+    if (const char* expected = std::getenv("QV_TEST_LCID")) {
+        ASSERT_EQ(GetUserDefaultLCID(), std::strtoul(expected, nullptr, 16)) << "not run under the locale asked for";
+    }
+    const std::vector<ShownText> texts = ShownTexts();
+    EXPECT_GT(texts.size(), 50u);
+    // Without a Japanese font (scripts/setup installs one) Wine gives a Japanese locale's dialogs
+    // a Western font, and the test would prove nothing.
+    if (GetACP() == 932) {
+        EXPECT_TRUE(japaneseGlyphs) << "the dialog's font has no Japanese characters";
+    }
+    std::vector<std::string> cut;
+    for (const ShownText& shown : texts) {
+        const TextFit& fit = shown.fit;
+        if (fit.needed.cx > fit.room.cx || fit.needed.cy > fit.room.cy)
+            cut.push_back(testing::PrintToString(shown.text) + " on " + testing::PrintToString(shown.where) + ": " +
+                          std::to_string(fit.needed.cx) + "x" + std::to_string(fit.needed.cy) + " in " +
+                          std::to_string(fit.room.cx) + "x" + std::to_string(fit.room.cy));
+    }
+    EXPECT_TRUE(cut.empty()) << testing::PrintToString(cut);
+}
+
+// No access key is taken twice among the texts shown together: a report page's and the dialog's.
+TEST_F(ReportPageTextsTest, NoAccessKeyIsTakenTwice)
+{
+    std::map<std::wstring, std::vector<ShownText>> byPlace;
+    for (const ShownText& shown : ShownTexts())
+        byPlace[shown.where].push_back(shown);
+    std::vector<std::wstring> twice;
+    for (const auto& [where, texts] : byPlace) {
+        std::map<wchar_t, std::wstring> seen;
+        for (const ShownText& shown : texts) {
+            const wchar_t key = fw::AccessKey(shown.text);
+            if (!key)
+                continue;
+            const auto [first, added] = seen.emplace(key, shown.text);
+            if (!added)
+                twice.push_back(where + L": " + first->second + L" and " + shown.text);
+        }
+    }
+    EXPECT_TRUE(twice.empty()) << testing::PrintToString(twice);
 }
 
 } // namespace

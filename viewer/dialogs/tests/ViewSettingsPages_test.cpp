@@ -24,7 +24,8 @@ protected:
     // the dialog's result.
     INT_PTR OnPages(std::function<INT_PTR(HWND files, HWND grid)> body)
     {
-        Answer<CViewSettingsDlg>([&](CViewSettingsDlg&) -> INT_PTR {
+        Answer<CViewSettingsDlg>([&](CViewSettingsDlg& shown) -> INT_PTR {
+            settings = &shown;
             HWND files = nullptr;
             HWND grid = nullptr;
             for (const ViewSettingsPageRecord& page : CViewSettingsDlg::Pages()) {
@@ -33,11 +34,15 @@ protected:
                 else if (std::wstring(page.Name) == L"GridColumns")
                     grid = page.Page;
             }
-            return body(files, grid);
+            const INT_PTR result = body(files, grid);
+            settings = nullptr;
+            return result;
         });
         CViewSettingsDlg dialog;
         return dialog.RunModal(nullptr);
     }
+
+    CViewSettingsDlg* settings = nullptr; // the view settings while OnPages runs its body
 
     // The grid page's rows as "id" or "id-" (unchecked), top to bottom. Raw messages: a
     // wrapper would take the control with it when it goes.
@@ -179,6 +184,9 @@ struct CheckListKeys {
     HWND none = nullptr;
     std::vector<LRESULT> afterNone; // the checks after the "None" button's access key
     std::vector<LRESULT> afterAll;  // and after the "Select All" button's
+    std::vector<LRESULT> enterNone; // the checks after Enter on the focused "None"
+    std::vector<LRESULT> enterAll;  // and on the focused "Select All"
+    bool endedByEnter = false;      // the dialog ended on one of those two
     std::vector<wchar_t> accessKeys; // of every shown button and text of the dialog, sorted
     std::wstring selectAllText;
     std::wstring noneText;
@@ -197,7 +205,7 @@ void CollectAccessKeys(HWND parent, std::vector<wchar_t>& keys)
     }
 }
 
-CheckListKeys UseCheckListKeys(HWND dialog, HWND checkList)
+CheckListKeys UseCheckListKeys(fw::CDialog& host, HWND dialog, HWND checkList)
 {
     CheckListKeys seen;
     seen.list = reinterpret_cast<HWND>(SendMessageW(checkList, RKCC2M_CHECKLISTBOX_GETINNERCTRL, 0, 0));
@@ -219,6 +227,18 @@ CheckListKeys UseCheckListKeys(HWND dialog, HWND checkList)
         seen.afterNone = checks();
     if (allKey && qvtest::DialogAccessKey(dialog, allKey))
         seen.afterAll = checks();
+    // Tab to a button and Enter, as the user does: the button is pressed, the dialog stays.
+    const auto enterOn = [&](HWND button, int tabs, WPARAM before, std::vector<LRESULT>& after) {
+        SendMessageW(checkList, RKCC2M_CHECKLISTBOX_CHECKALL, before, 0);
+        SetFocus(seen.list);
+        for (int i = 0; i < tabs; ++i)
+            qvtest::DialogKey(dialog, VK_TAB);
+        if (GetFocus() == button && qvtest::DialogKey(dialog, VK_RETURN))
+            after = checks();
+        seen.endedByEnter |= host.HasEnded();
+    };
+    enterOn(seen.none, 2, RKCC2_CHECKLISTBOX_SELECTALL, seen.enterNone);
+    enterOn(seen.selectAll, 1, RKCC2_CHECKLISTBOX_NONE, seen.enterAll);
     CollectAccessKeys(dialog, seen.accessKeys);
     std::sort(seen.accessKeys.begin(), seen.accessKeys.end());
     return seen;
@@ -232,8 +252,8 @@ std::wstring ShownWords(std::wstring text)
 }
 
 // The check lists' "Select All" and "None" come after their list in the tab order and answer
-// access keys of their own (also in lower case), in the filter dialog and on the grid page;
-// they still read "Select All" and "None".
+// access keys of their own (also in lower case) and Enter, in the filter dialog and on the grid
+// page; they still read "Select All" and "None". Enter on the page's "Order..." opens the sort.
 TEST_F(ViewSettingsPagesTest, CheckLists_theirButtonsTakeTabAndAccessKeys)
 {
     AddResource(L"Anna", 1);
@@ -241,16 +261,29 @@ TEST_F(ViewSettingsPagesTest, CheckLists_theirButtonsTakeTabAndAccessKeys)
     CheckListKeys grid, filter;
     HWND gridOrder = nullptr;
     HWND filterOk = nullptr;
+    int sorts = 0;
+    bool endedByOrder = true;
+    Answer<CSortDlg>([&](CSortDlg&) -> INT_PTR {
+        ++sorts;
+        return IDCANCEL;
+    });
     OnPages([&](HWND, HWND page) -> INT_PTR {
         // As a click on its entry: the grid page is shown.
         SendMessageW(GetParent(page), WM_PAGE_ACTIVATE, 0, reinterpret_cast<LPARAM>(page));
         gridOrder = GetDlgItem(page, IDC_GRID_SORT);
-        grid = UseCheckListKeys(GetParent(page), GetDlgItem(page, IDC_GRID_COLUMNS));
+        grid = UseCheckListKeys(*settings, GetParent(page), GetDlgItem(page, IDC_GRID_COLUMNS));
+        SetFocus(grid.none);
+        qvtest::DialogKey(GetParent(page), VK_TAB);
+        if (GetFocus() == gridOrder)
+            qvtest::DialogKey(GetParent(page), VK_RETURN);
+        endedByOrder = settings->HasEnded();
         return IDCANCEL;
     });
+    EXPECT_EQ(sorts, 1) << "Enter on the focused \"Order...\"";
+    EXPECT_FALSE(endedByOrder);
     Answer<CFilterDlg>([&](CFilterDlg& dialog) {
         filterOk = dialog.Item(IDOK);
-        filter = UseCheckListKeys(dialog.Hwnd(), dialog.Item(IDC_FILTER_RESOURCES));
+        filter = UseCheckListKeys(dialog, dialog.Hwnd(), dialog.Item(IDC_FILTER_RESOURCES));
         return IDCANCEL;
     });
     EXPECT_EQ(NewFilterWithDialog(nullptr), nullptr);
@@ -269,6 +302,9 @@ TEST_F(ViewSettingsPagesTest, CheckLists_theirButtonsTakeTabAndAccessKeys)
         EXPECT_EQ(seen->tabs.back(), seen->list);
         EXPECT_EQ(seen->afterNone, std::vector<LRESULT>(items, 0));
         EXPECT_EQ(seen->afterAll, std::vector<LRESULT>(items, 1));
+        EXPECT_EQ(seen->enterNone, std::vector<LRESULT>(items, 0));
+        EXPECT_EQ(seen->enterAll, std::vector<LRESULT>(items, 1));
+        EXPECT_FALSE(seen->endedByEnter);
         EXPECT_EQ(std::adjacent_find(seen->accessKeys.begin(), seen->accessKeys.end()), seen->accessKeys.end())
             << "an access key taken twice";
         EXPECT_EQ(ShownWords(seen->selectAllText), L"Select All");
