@@ -13,8 +13,12 @@ namespace {
 
 using namespace qvtest;
 
-// Long enough for a large project's open on a busy, emulated machine; only against a hang.
-constexpr UINT kStartLimitMs = 300000;
+// Far longer than a large project's open takes on a busy machine, scaled where it is emulated;
+// only against a hang.
+UINT StartLimitMs()
+{
+    return Patience(120000);
+}
 
 // The plug-in's settings, for the processes started while it lives.
 class CGreedyPluginSettings {
@@ -37,7 +41,7 @@ public:
 bool Answers(HWND frame)
 {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_NORMAL, kStartLimitMs, &result) != 0;
+    return SendMessageTimeoutW(frame, WM_NULL, 0, 0, SMTO_NORMAL, StartLimitMs(), &result) != 0;
 }
 
 // Starts the viewer on `project` with `leftMb` MB of address space left; what start-up showed
