@@ -143,16 +143,21 @@ bool CMainFrame::OnClose()
     auto tell = [this](UINT id, const std::wstring& what) {
         fw::ShowMessage(Hwnd(), msgfmt::Format(fw::LoadResString(id), {what}), MB_OK | MB_ICONEXCLAMATION);
     };
-    if (!file.empty() && !IsUsableIniFile(file))
-        tell(IDS_MSG_SETTINGS_PATH_TOO_LONG, setting);
-    else if (!file.empty() && !IsPossibleIniFileName(file))
-        tell(IDS_MSG_SETTINGS_NOT_A_NAME, ShowControlCharacters(file));
-    else if (IsUnreadableProfile(file))
-        tell(IDS_MSG_SETTINGS_NOT_SAVED, file);
+    // Messages: path too long, no possible name, unreadable.
+    auto tellUnusable = [&](const std::wstring& path, const wchar_t* named, const UINT (&ids)[3]) {
+        if (!path.empty() && !IsUsableIniFile(path))
+            tell(ids[0], named);
+        else if (!path.empty() && !IsPossibleIniFileName(path))
+            tell(ids[1], ShowControlCharacters(path));
+        else if (IsUnreadableProfile(path))
+            tell(ids[2], path);
+    };
+    tellUnusable(file, setting, {IDS_MSG_SETTINGS_PATH_TOO_LONG, IDS_MSG_SETTINGS_NOT_A_NAME, IDS_MSG_SETTINGS_NOT_SAVED});
     // The exit writes the recent files into the file in use, also when the settings go elsewhere.
     const std::wstring recentFile = GetSetting(L"InitializationFile");
-    if (recentFile != file && HasRecentFiles() && !IsUsableIniFile(recentFile))
-        tell(IDS_MSG_RECENT_PATH_TOO_LONG, L"InitializationFile");
+    if (recentFile != file && HasRecentFiles())
+        tellUnusable(recentFile, L"InitializationFile",
+                     {IDS_MSG_RECENT_PATH_TOO_LONG, IDS_MSG_RECENT_NOT_A_NAME, IDS_MSG_RECENT_NOT_SAVED});
     if (gSettings)
         gSettings->TakeFilesLackingText(); // refusals before the close were answered to their callers
     SaveHostKeys(file, true);

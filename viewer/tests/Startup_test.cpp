@@ -390,7 +390,13 @@ TEST_F(StartupTest, Settings_theCloseSaysOnceWhatItCouldNotSave)
         {L" /i " + tooLong, program.File(L"other.ini"),
          L"The recent files were not saved: the file named by the setting InitializationFile has a path too long "
          L"to use."},
+        {L" /i " + Quoted(program.File(L"a\tb.ini")), program.File(L"other.ini"),
+         L"The recent files were not saved: " + program.File(L"a<U+0009>b.ini") + L" cannot be the name of a file."},
+        {L" /i " + Quoted(program.File(L"folder.ini")), program.File(L"other.ini"),
+         L"The recent files were not saved: " + program.File(L"folder.ini") +
+             L" could not be read as an initialization file, so it was left as it was."},
     };
+    program.MakeFolder(L"folder.ini");
     for (const auto& c : cases) {
         Renew();
         messages.messages.clear();
