@@ -1,6 +1,7 @@
 // The one-entry project ZIP container.
 #include "ZipHelper.h"
 
+#include "MemoryReserve.h"
 #include "TextStream.h"
 #include "ZipRecords.h"
 #include "ZipWriter.h"
@@ -9,7 +10,6 @@
 #include <zlib.h>
 
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -117,7 +117,7 @@ bool InflateStream(CByteSource& source, uint32_t inLength, uint32_t size, uLong&
     z_stream stream{};
     const int started = inflateInit2(&stream, -MAX_WBITS);
     if (started == Z_MEM_ERROR)
-        throw std::bad_alloc();
+        memoryreserve::ThrowBadAlloc();
     if (started != Z_OK)
         return false;
     const CInflateEnd end(stream);
@@ -142,7 +142,7 @@ bool InflateStream(CByteSource& source, uint32_t inLength, uint32_t size, uLong&
         stream.avail_out = static_cast<uInt>(room);
         const int result = inflate(&stream, Z_NO_FLUSH);
         if (result == Z_MEM_ERROR)
-            throw std::bad_alloc();
+            memoryreserve::ThrowBadAlloc();
         const size_t produced = room - stream.avail_out;
         if (produced > outLeft || (result != Z_OK && result != Z_STREAM_END) ||
             (result == Z_OK && produced == 0 && stream.avail_in == 0 && inLeft == 0)) {
