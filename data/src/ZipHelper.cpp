@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -213,6 +214,29 @@ bool CZipHelper::HasProjectEntry(const unsigned char* head, size_t length)
     if (header.nameLength > rest)
         return false;
     return SameNameIgnoringCase(head + offset + CLocalFileHeader::kSize, header.nameLength);
+}
+
+bool CZipHelper::HasZip64Sizes(const unsigned char* head, size_t length)
+{
+    if (!head || length < CLocalFileHeader::kSize)
+        return false;
+    CLocalFileHeader header;
+    header.Read(head);
+    constexpr uint32_t kZip64Mark = 0xFFFFFFFFu;
+    if (header.compressedSize != kZip64Mark && header.uncompressedSize != kZip64Mark)
+        return false;
+    // The mark counts with the extra field's ZIP64 record (id 1) beside it; without one the
+    // sizes are only wrong.
+    size_t at = CLocalFileHeader::kSize + header.nameLength;
+    const size_t end = std::min(length, at + header.extraLength);
+    while (at + 4 <= end) {
+        const unsigned id = head[at] | (head[at + 1] << 8);
+        const size_t size = head[at + 2] | (head[at + 3] << 8);
+        if (id == 1)
+            return true;
+        at += 4 + size;
+    }
+    return false;
 }
 
 bool CZipHelper::StreamEntry(CByteSource& source, uint64_t length, const EntrySink& sink)

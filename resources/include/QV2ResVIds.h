@@ -48,6 +48,7 @@
 #define IDS_MSG_NO_MEMORY 933          // no placeholder (fw::kNoMemoryMessageId)
 #define IDS_MSG_PROJECT_CLOSED 934     // no placeholder; follows the reason an open or reload failed
 #define IDS_MSG_TOO_LARGE 935          // %s: the project file
+#define IDS_MSG_UNSUPPORTED_FORM 936   // %s: the project file
 #define IDS_MSG_LIBRARY_NOT_LOADED 1100
 #define IDS_MSG_LIBRARY_REFUSED 1101
 #define IDS_COPY_SUFFIX 12010           // appended to the name of a copied filter

@@ -84,6 +84,8 @@ UINT OpenFailureMessage(int status, const std::wstring& path)
     }
     if (status == wqv2_data::kErrTooLarge)
         return IDS_MSG_TOO_LARGE;
+    if (status == wqv2_data::kErrUnsupportedForm)
+        return IDS_MSG_UNSUPPORTED_FORM;
     return IDS_MSG_NOT_A_PROJECT;
 }
 

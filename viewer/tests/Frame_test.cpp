@@ -574,6 +574,49 @@ TEST_F(FrameTest, Open_aProjectTooLargeToReadSaysSoAndKeepsWhatIsOpen)
     EXPECT_EQ(fw::WindowText(Frame().Hwnd()), plan + L" - Quorvia2 Viewer");
 }
 
+// A zipped project whose entry keeps its sizes in a ZIP64 record, as zip tools write for large
+// entries (and when asked), through the real data library: the message says that its form is one
+// the viewer does not read, where it said only that the file could not be read; the project that
+// was open stays.
+TEST_F(FrameTest, Open_aZip64ProjectIsToldAsAFormTheViewerDoesNotRead)
+{
+    ASSERT_TRUE(program.Copy(qvtest::BinFolder() + L"QV2D.dll", L"QV2D.dll"));
+    ASSERT_TRUE(program.Copy(qvtest::TestProgramFolder() + L"viewer_e2e\\sample.wqv", L"plan.wqv"));
+    // The local header with the marks in its size fields and the sizes in the record of its extra
+    // field, then the stored data: all the library reads of the container.
+    std::string zip64("PK\x03\x04", 4);
+    const auto put = [&zip64](uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            zip64 += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(45, 2); // version needed: ZIP64
+    put(0, 2);  // flags
+    put(0, 2);  // stored
+    put(0, 4);  // time and date
+    put(crc32(0, reinterpret_cast<const Bytef*>("x"), 1), 4);
+    put(0xFFFFFFFF, 4);
+    put(0xFFFFFFFF, 4);
+    put(12, 2); // name length
+    put(20, 2); // extra length
+    zip64 += "win-qvia.wqv";
+    put(1, 2);  // the ZIP64 record: its id, its length, both sizes
+    put(16, 2);
+    put(1, 8);
+    put(1, 8);
+    zip64 += "x";
+    program.Write(L"zip64.wqv", zip64);
+    ASSERT_TRUE(Start());
+    const std::wstring plan = program.File(L"plan.wqv");
+    ASSERT_TRUE(Frame().OpenProjectFile(plan));
+    messages.messages.clear();
+    const std::wstring path = program.File(L"zip64.wqv");
+    EXPECT_FALSE(Frame().OpenProjectFile(path));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text,
+              L"The file " + path + L" cannot be opened: it is packed in a form the viewer does not read.");
+    EXPECT_EQ(fw::WindowText(Frame().Hwnd()), plan + L" - Quorvia2 Viewer");
+}
+
 TEST_F(FrameTest, Reload_readOnlyCountsAsSuccess)
 {
     program.Write(L"plan.wqv", "x");
