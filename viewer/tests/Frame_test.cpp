@@ -1,4 +1,5 @@
 // The main frame: tool bar and zoom box, command routing, keys, menus, dropped files, reload.
+#include "DeflatedPieces.h"
 #include "FakeData.h"
 #include "FrameFixture.h"
 #include "HostFifo.h"
@@ -20,9 +21,8 @@ namespace {
 
 // A zipped project of one resource whose tasks' notes hold more text (some 140 million
 // characters) than the data library reads for one item. The tasks are one piece of text
-// repeated, compressed once: each piece is flushed in full, so its bytes stand anywhere in the
-// stream, and the file stays near a megabyte. Only the local header is written: it is all the
-// library reads of the container.
+// repeated, compressed once (CDeflatedPieces), and the file stays near a megabyte. Only the local
+// header is written: it is all the library reads of the container.
 bool WriteOversizedProject(const std::wstring& path)
 {
     const std::string head = "<?xml version=\"1.0\"?>\r\n<Win-Quorvia>\r\n<FileInfo><Application>Win-Quorvia2-Viewer"
@@ -44,35 +44,18 @@ bool WriteOversizedProject(const std::wstring& path)
         task += block;
     task += "</Note></Task>\r\n";
 
-    z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    qvtest::CDeflatedPieces pieces;
+    if (!pieces.Ready())
         return false;
-    const auto pack = [&z](const std::string& text, int flush) {
-        std::string packed;
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-        z.avail_in = static_cast<uInt>(text.size());
-        char out[65536];
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(out);
-            z.avail_out = sizeof out;
-            deflate(&z, flush);
-            packed.append(out, sizeof out - z.avail_out);
-        } while (z.avail_out == 0 || z.avail_in > 0);
-        return packed;
-    };
-    const std::string packedHead = pack(head, Z_FULL_FLUSH);
-    const std::string packedTask = pack(task, Z_FULL_FLUSH);
-    const std::string packedTail = pack(tail, Z_FINISH);
-    deflateEnd(&z);
+    const std::string packedHead = pieces.Pack(head, Z_FULL_FLUSH);
+    const std::string packedTask = pieces.Pack(task, Z_FULL_FLUSH);
+    const std::string packedTail = pieces.Pack(tail, Z_FINISH);
 
-    const auto crcOf = [](const std::string& text) {
-        return crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-    };
-    uLong crc = crcOf(head);
-    const uLong taskCrc = crcOf(task);
+    uLong crc = qvtest::CDeflatedPieces::Crc(head);
+    const uLong taskCrc = qvtest::CDeflatedPieces::Crc(task);
     for (int i = 0; i < kTasks; ++i)
         crc = crc32_combine(crc, taskCrc, static_cast<z_off_t>(task.size()));
-    crc = crc32_combine(crc, crcOf(tail), static_cast<z_off_t>(tail.size()));
+    crc = crc32_combine(crc, qvtest::CDeflatedPieces::Crc(tail), static_cast<z_off_t>(tail.size()));
     const uint32_t packedSize =
         static_cast<uint32_t>(packedHead.size() + kTasks * packedTask.size() + packedTail.size());
     const uint32_t size = static_cast<uint32_t>(head.size() + kTasks * task.size() + tail.size());
