@@ -1,6 +1,7 @@
 // The one-entry project ZIP container.
 #include "ZipHelper.h"
 
+#include "MemoryReserve.h"
 #include "TextStream.h"
 #include "ZipRecords.h"
 #include "ZipWriter.h"
@@ -8,8 +9,8 @@
 #include <windows.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -117,7 +118,7 @@ bool InflateStream(CByteSource& source, uint32_t inLength, uint32_t size, uLong&
     z_stream stream{};
     const int started = inflateInit2(&stream, -MAX_WBITS);
     if (started == Z_MEM_ERROR)
-        throw std::bad_alloc();
+        memoryreserve::ThrowBadAlloc();
     if (started != Z_OK)
         return false;
     const CInflateEnd end(stream);
@@ -142,7 +143,7 @@ bool InflateStream(CByteSource& source, uint32_t inLength, uint32_t size, uLong&
         stream.avail_out = static_cast<uInt>(room);
         const int result = inflate(&stream, Z_NO_FLUSH);
         if (result == Z_MEM_ERROR)
-            throw std::bad_alloc();
+            memoryreserve::ThrowBadAlloc();
         const size_t produced = room - stream.avail_out;
         if (produced > outLeft || (result != Z_OK && result != Z_STREAM_END) ||
             (result == Z_OK && produced == 0 && stream.avail_in == 0 && inLeft == 0)) {
@@ -213,6 +214,29 @@ bool CZipHelper::HasProjectEntry(const unsigned char* head, size_t length)
     if (header.nameLength > rest)
         return false;
     return SameNameIgnoringCase(head + offset + CLocalFileHeader::kSize, header.nameLength);
+}
+
+bool CZipHelper::HasZip64Sizes(const unsigned char* head, size_t length)
+{
+    if (!head || length < CLocalFileHeader::kSize)
+        return false;
+    CLocalFileHeader header;
+    header.Read(head);
+    constexpr uint32_t kZip64Mark = 0xFFFFFFFFu;
+    if (header.compressedSize != kZip64Mark && header.uncompressedSize != kZip64Mark)
+        return false;
+    // The mark counts with the extra field's ZIP64 record (id 1) beside it; without one the
+    // sizes are only wrong.
+    size_t at = CLocalFileHeader::kSize + header.nameLength;
+    const size_t end = std::min(length, at + header.extraLength);
+    while (at + 4 <= end) {
+        const unsigned id = head[at] | (head[at + 1] << 8);
+        const size_t size = head[at + 2] | (head[at + 3] << 8);
+        if (id == 1)
+            return true;
+        at += 4 + size;
+    }
+    return false;
 }
 
 bool CZipHelper::StreamEntry(CByteSource& source, uint64_t length, const EntrySink& sink)

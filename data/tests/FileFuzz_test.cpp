@@ -361,7 +361,7 @@ Parts SplitParts(
 bool IsRefusal(int status)
 {
     return status == kErrInvalid || status == kErrFormat || status == kErrIo || status == kErrNewerVersion ||
-        status == kErrTooLarge;
+        status == kErrTooLarge || status == kErrUnsupportedForm;
 }
 
 class FileFuzzTest : public FileTest {

@@ -2,11 +2,13 @@
 // QV2D.dll for the Linux tools to inspect, and opens files those tools made.
 //   data_file_peer write <folder>   bare.wqv and zipped.wqv of one sample project
 //   data_file_peer same <a> <b>     both open and hold the same project (exit 0)
+//   data_file_peer refused <a> <n>  the open of a fails with status n (exit 0)
 #include "FileTestEnv.h"
 
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -96,8 +98,12 @@ int main(int argc, char** argv)
         } else if (DumpModel(root) != first || root->Resources->GetCount(nullptr) == 0) {
             result = Fail("the two files hold different projects", 1);
         }
+    } else if (mode == "refused" && argc == 4) {
+        const int status = root->Open(Wide(argv[2]).c_str(), true);
+        if (status != std::atoi(argv[3]))
+            result = Fail(argv[2], status);
     } else {
-        result = Fail("usage: write <folder> | same <a> <b>", 1);
+        result = Fail("usage: write <folder> | same <a> <b> | refused <a> <status>", 1);
     }
     store.Clear();
     lib.freeData();

@@ -1,6 +1,11 @@
 // The project ZIP container through QV2D.dll: the bytes a zipped save writes, and archives that
 // are damaged, truncated or lie about their sizes.
+#include "DeflatedPieces.h"
 #include "FileTestEnv.h"
+
+#include <windows.h>
+
+#include <functional>
 
 namespace {
 
@@ -18,6 +23,22 @@ void Put32(Bytes& b, size_t at, uint32_t v)
 {
     Put16(b, at, v & 0xFFFF);
     Put16(b, at + 2, v >> 16);
+}
+
+// The processor time the calling thread spends in `work`, in seconds.
+double ThreadSeconds(const std::function<void()>& work)
+{
+    const auto now = [] {
+        FILETIME created{}, ended{}, kernel{}, user{};
+        GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user);
+        const auto ticks = [](const FILETIME& t) {
+            return (static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+        };
+        return static_cast<double>(ticks(kernel) + ticks(user)) / 1e7;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 class ZipContainerTest : public FileTest {
@@ -182,6 +203,58 @@ TEST_F(ZipContainerTest, HasProjectEntry_nameDecides)
     // Written by another tool: deflated, and stored under a capitalised name.
     EXPECT_EQ(OpenBytes(Fixture(L"project-zip-deflate.wqv")), kErrReadOnly);
     EXPECT_EQ(OpenBytes(Fixture(L"project-zip-stored-upper.wqv")), kErrReadOnly);
+}
+
+// A zipped project the reader stops on early (here at elements nested deeper than it reads) is
+// refused there: the rest of its entry, a gigabyte of text, is not unpacked first, as the rest of
+// a project too large to read was, for a minute, before it was refused. Told by the processor time
+// of the open: less than a quarter of what unpacking that entry takes this thread (going on, the
+// open would unpack all of it and decode its text besides).
+TEST_F(ZipContainerTest, Open_refusedWhereTheReaderStopsWithoutUnpackingTheRest)
+{
+    std::string head = "<?xml version=\"1.0\"?>\r\n<Win-Quorvia>";
+    for (int i = 0; i < 1100; ++i)
+        head += "<a>";
+    const std::string block(1 << 20, ' ');
+    constexpr int kBlocks = 1024;
+    // The block compressed once.
+    qvtest::CDeflatedPieces pieces;
+    ASSERT_TRUE(pieces.Ready());
+    std::string stream = pieces.Pack(head, Z_FULL_FLUSH);
+    const std::string packedBlock = pieces.Pack(block, Z_FULL_FLUSH);
+    for (int i = 0; i < kBlocks; ++i)
+        stream += packedBlock;
+    stream += pieces.Pack("", Z_FINISH);
+    uLong crc = qvtest::CDeflatedPieces::Crc(head);
+    const uLong blockCrc = qvtest::CDeflatedPieces::Crc(block);
+    for (int i = 0; i < kBlocks; ++i)
+        crc = crc32_combine(crc, blockCrc, static_cast<z_off_t>(block.size()));
+
+    Bytes archive(zipped.begin(), zipped.begin() + 42);
+    Put32(archive, 14, static_cast<uint32_t>(crc));
+    Put32(archive, 18, static_cast<uint32_t>(stream.size()));
+    Put32(archive, 22, static_cast<uint32_t>(head.size() + kBlocks * block.size()));
+    archive.insert(archive.end(), stream.begin(), stream.end());
+
+    const double unpacking = ThreadSeconds([&] {
+        z_stream in{};
+        ASSERT_EQ(inflateInit2(&in, -MAX_WBITS), Z_OK);
+        in.next_in = reinterpret_cast<Bytef*>(stream.data());
+        in.avail_in = static_cast<uInt>(stream.size());
+        std::vector<unsigned char> out(1 << 20);
+        int result = Z_OK;
+        while (result == Z_OK) {
+            in.next_out = out.data();
+            in.avail_out = static_cast<uInt>(out.size());
+            result = inflate(&in, Z_NO_FLUSH);
+        }
+        inflateEnd(&in);
+        EXPECT_EQ(result, Z_STREAM_END);
+    });
+    int status = 0;
+    const double opening = ThreadSeconds([&] { status = OpenBytes(archive); });
+    EXPECT_EQ(status, kErrFormat);
+    EXPECT_LT(opening, unpacking / 4) << unpacking;
 }
 
 } // namespace

@@ -29,4 +29,8 @@ mv "$work/z/win-qvia.wqv" "$work/z/WIN-QVIA.WQV"
 for archive in deflated stored upper; do
   "$winerun" "$tool" same "$(win "$work/bare.wqv")" "$(win "$work/$archive.wqv")"
 done
+# Its sizes in a ZIP64 record (the tool writes them so for large entries, -fz always): refused as a
+# form the library does not read (16).
+(cd "$work/z" && zip -qXfz ../zip64.wqv WIN-QVIA.WQV)
+"$winerun" "$tool" refused "$(win "$work/zip64.wqv")" 16
 echo "file peers: ok"

@@ -5,6 +5,7 @@
 #include "fw/DialogPlacement.h"
 #include "fw/MessageBox.h"
 #include "fw/Resources.h"
+#include "MemoryReserve.h"
 
 #include <new>
 
@@ -63,6 +64,7 @@ INT_PTR CDialog::RunModal(HWND owner)
 {
     m_modal = true;
     m_ended = false;
+    m_failures = memoryreserve::FailureCount();
     const HINSTANCE module = m_module ? m_module : ResourceModule();
     return DialogBoxParamW(module, MAKEINTRESOURCEW(m_template), owner, &CDialog::DialogProc,
                            reinterpret_cast<LPARAM>(this));
@@ -74,10 +76,12 @@ bool CDialog::CreateModeless(HWND parent)
         return false;
     m_modal = false;
     m_ended = false;
+    m_failures = memoryreserve::FailureCount();
     const HINSTANCE module = m_module ? m_module : ResourceModule();
     HWND hwnd = CreateDialogParamW(module, MAKEINTRESOURCEW(m_template), parent, &CDialog::DialogProc,
                                    reinterpret_cast<LPARAM>(this));
-    if (!hwnd)
+    // Gone already when its initialisation failed.
+    if (!hwnd || !m_hwnd)
         return false;
     // Child pages get their keyboard navigation from the dialog that hosts them.
     if (!(GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD) && CApp::Current()) {
@@ -134,6 +138,11 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     INT_PTR result = FALSE;
     try {
         if (msg == WM_INITDIALOG) {
+            // The system skips a control it could not make (the templates let it): a dialog made
+            // while memory ran out may lack one, and is not made, as one whose initialisation
+            // ran out.
+            if (memoryreserve::FailureCount() != self->m_failures)
+                memoryreserve::ThrowBadAlloc();
             RECT before{};
             GetWindowRect(hwnd, &before);
             // TRUE asks the system to give the focus to the first control.
@@ -156,6 +165,14 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
         // A command that runs out of memory is not done; the user is told, as by the frame.
         if (msg == WM_COMMAND)
             ShowNoMemory(hwnd);
+        // A dialog that could not be initialised is not made, where it would show half filled:
+        // a modal one says so and ends, a modeless one (a page) goes, and its maker learns that it
+        // was not made.
+        if (msg == WM_INITDIALOG) {
+            if (self->m_modal)
+                ShowNoMemory(GetWindow(hwnd, GW_OWNER));
+            self->End(-1);
+        }
         result = FALSE;
     } catch (...) {
         // No exception may unwind through the dialog manager.

@@ -3,6 +3,7 @@
 
 #include "fw/MessageBox.h"
 #include "fw/Resources.h"
+#include "MemoryReserve.h"
 #include "SafeFormat.h"
 
 #include <cderr.h>
@@ -143,7 +144,10 @@ bool RunSystemDialog(const FileDialogArgs& args, bool save, std::wstring& path)
         DWORD error = CommDlgExtendedError();
         if (error == 0 && watch.NeverShown())
             error = CDERR_DIALOGFAILURE;
-        // Not a cancel: the dialog failed, or could not be shown at all.
+        // Not a cancel: the dialog failed, or could not be shown at all. A dialog not made, or
+        // without memory for its own, gives the reserves back before the message.
+        if (error == CDERR_DIALOGFAILURE || error == CDERR_MEMALLOCFAILURE || error == CDERR_MEMLOCKFAILURE)
+            memoryreserve::GiveBack();
         if (error != 0)
             ShowMessage(args.owner, msgfmt::Format(LoadResString(kFileDialogFailedMessageId), {error}),
                         MB_OK | MB_ICONSTOP);

@@ -2,6 +2,7 @@
 #include "fw/MessageBox.h"
 
 #include "fw/Resources.h"
+#include "MemoryReserve.h"
 
 #include <cstdlib>
 
@@ -59,11 +60,16 @@ int ShowMessageId(HWND owner, UINT id, UINT flags)
 
 int ShowFailureOrNoMemory(HWND owner, UINT id, UINT flags)
 {
-    return ShowMessageId(owner, MemoryIsShort() ? kNoMemoryMessageId : id, flags);
+    if (!MemoryIsShort())
+        return ShowMessageId(owner, id, flags);
+    memoryreserve::GiveBack();
+    return ShowMessageId(owner, kNoMemoryMessageId, flags);
 }
 
 void ShowNoMemory(HWND owner) noexcept
 {
+    // The reserves go back first, whatever ran out: the box needs room.
+    memoryreserve::GiveBack();
     try {
         ShowMessageId(owner, kNoMemoryMessageId, MB_OK | MB_ICONSTOP);
     } catch (...) {

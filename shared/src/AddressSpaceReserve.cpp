@@ -39,6 +39,7 @@ enum : LONG { kNone, kBusy, kHeld, kReleased };
 // In the shared page: zero (kNone) until a module makes the reserve.
 struct Record {
     volatile LONG state;
+    volatile LONG asked; // how often Release was called
     void* program;
     void* shared;
     const void* maker; // the module that made the parts: it gives them back when it is unloaded
@@ -137,12 +138,20 @@ const ModuleLink gLink;
 void Release() noexcept
 {
     Record* record = gRecord;
+    if (record)
+        InterlockedIncrement(&record->asked);
     if (!record || InterlockedCompareExchange(&record->state, kBusy, kHeld) != kHeld)
         return;
     VirtualFree(record->program, 0, MEM_RELEASE);
     VirtualFree(record->shared, 0, MEM_RELEASE);
     record->program = record->shared = nullptr;
     InterlockedExchange(&record->state, kReleased);
+}
+
+unsigned long ReleaseCount() noexcept
+{
+    const Record* record = gRecord;
+    return record ? static_cast<unsigned long>(record->asked) : 0;
 }
 
 bool IsReleased() noexcept

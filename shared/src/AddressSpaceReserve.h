@@ -6,8 +6,10 @@
 
 namespace addressreserve {
 
-// Gives the reserve back, if it is held.
+// Gives the reserve back, if it is held; asked at every want of memory of the process.
 void Release() noexcept;
+// How often the reserve was asked back, by any module.
+unsigned long ReleaseCount() noexcept;
 // True while the reserve is given back (or could not be made).
 bool IsReleased() noexcept;
 // Takes the reserve again where it was given back and the address space has room for it; true

@@ -7,6 +7,7 @@
 #include "FilterMenu.h"
 #include "HostKeys.h"
 #include "MainApp.h"
+#include "MemoryReserve.h"
 #include "Plugins.h"
 #include "ProcessObjects.h"
 #include "ProfileFile.h"
@@ -62,7 +63,8 @@ void RemoveMenuCommand(HMENU menu, int submenu, UINT id)
         fw::RemoveStraySeparators(sub);
 }
 
-// The message of a failed open or reload of `path`.
+// The message of a failed open or reload of `path`. For want of memory the reserves go back
+// first: the message is made next.
 UINT OpenFailureMessage(int status, const std::wstring& path)
 {
     // A folder, a device or a pipe is no project, whatever the data library made of it.
@@ -76,10 +78,14 @@ UINT OpenFailureMessage(int status, const std::wstring& path)
         return IDS_MSG_READ_ERROR;
     if (status == wqv2_data::kErrNewerVersion)
         return IDS_MSG_NEEDS_NEWER_LIBRARY;
-    if (status == wqv2_data::kErrNoMemory)
+    if (status == wqv2_data::kErrNoMemory) {
+        memoryreserve::GiveBack();
         return IDS_MSG_NO_MEMORY_OPEN;
+    }
     if (status == wqv2_data::kErrTooLarge)
         return IDS_MSG_TOO_LARGE;
+    if (status == wqv2_data::kErrUnsupportedForm)
+        return IDS_MSG_UNSUPPORTED_FORM;
     return IDS_MSG_NOT_A_PROJECT;
 }
 

@@ -2,6 +2,7 @@
 #include "ReportsDlg.h"
 
 #include "FileNameRules.h"
+#include "MemoryReserve.h"
 #include "OptionsDlg.h"
 #include "PageMessages.h"
 #include "PageTree.h"
@@ -13,6 +14,7 @@
 #include "ViewerUtil.h"
 #include "WideCopy.h"
 #include "fw/FileDialog.h"
+#include "fw/MessageBox.h"
 #include "fw/Print.h"
 #include "fw/Resources.h"
 
@@ -42,9 +44,16 @@ bool CReportsDlg::OnInit()
     // A kind no button stands for is no kind at all, for the pages as for the buttons.
     OutputFromControls();
     m_entries.clear();
+    // A page the plug-in could not make while memory ran out (in any module) is missing for that
+    // reason, and the user is told so once, where the dialog would just list fewer reports. Pages
+    // are made anew at every opening: those reports come back once memory is there again.
+    const unsigned long failures = memoryreserve::FailureCount();
+    bool missing = false;
     if (gPlugins) {
         // A copy: a page's creation must not see the registration list change under it.
         const std::vector<ReportRegistration> reports = gPlugins->Reports();
+        // Room made first: what runs out of memory while the pages are made is theirs.
+        m_entries.reserve(reports.size());
         for (size_t i = 0; i < reports.size(); ++i) {
             const ReportCreatePageFn create = reports[i].CreatePage;
             if (!create)
@@ -56,6 +65,8 @@ bool CReportsDlg::OnInit()
                 wstr::ForceTerminated(entry.record.Caption);
                 wstr::ForceTerminated(entry.record.Caption2);
                 m_entries.push_back(entry);
+            } else {
+                missing = true;
             }
         }
     }
@@ -64,6 +75,8 @@ bool CReportsDlg::OnInit()
         ShowWindow(Item(IDC_REPORTS_OPTIONS_BUTTON), SW_SHOW);
     UpdateButtons();
     SetFocus(Tree());
+    if (missing && memoryreserve::FailureCount() != failures)
+        fw::ShowNoMemory(Hwnd());
     return false;
 }
 

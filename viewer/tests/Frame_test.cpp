@@ -1,4 +1,5 @@
 // The main frame: tool bar and zoom box, command routing, keys, menus, dropped files, reload.
+#include "DeflatedPieces.h"
 #include "FakeData.h"
 #include "FrameFixture.h"
 #include "HostFifo.h"
@@ -20,9 +21,8 @@ namespace {
 
 // A zipped project of one resource whose tasks' notes hold more text (some 140 million
 // characters) than the data library reads for one item. The tasks are one piece of text
-// repeated, compressed once: each piece is flushed in full, so its bytes stand anywhere in the
-// stream, and the file stays near a megabyte. Only the local header is written: it is all the
-// library reads of the container.
+// repeated, compressed once (CDeflatedPieces), and the file stays near a megabyte. Only the local
+// header is written: it is all the library reads of the container.
 bool WriteOversizedProject(const std::wstring& path)
 {
     const std::string head = "<?xml version=\"1.0\"?>\r\n<Win-Quorvia>\r\n<FileInfo><Application>Win-Quorvia2-Viewer"
@@ -44,35 +44,18 @@ bool WriteOversizedProject(const std::wstring& path)
         task += block;
     task += "</Note></Task>\r\n";
 
-    z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    qvtest::CDeflatedPieces pieces;
+    if (!pieces.Ready())
         return false;
-    const auto pack = [&z](const std::string& text, int flush) {
-        std::string packed;
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-        z.avail_in = static_cast<uInt>(text.size());
-        char out[65536];
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(out);
-            z.avail_out = sizeof out;
-            deflate(&z, flush);
-            packed.append(out, sizeof out - z.avail_out);
-        } while (z.avail_out == 0 || z.avail_in > 0);
-        return packed;
-    };
-    const std::string packedHead = pack(head, Z_FULL_FLUSH);
-    const std::string packedTask = pack(task, Z_FULL_FLUSH);
-    const std::string packedTail = pack(tail, Z_FINISH);
-    deflateEnd(&z);
+    const std::string packedHead = pieces.Pack(head, Z_FULL_FLUSH);
+    const std::string packedTask = pieces.Pack(task, Z_FULL_FLUSH);
+    const std::string packedTail = pieces.Pack(tail, Z_FINISH);
 
-    const auto crcOf = [](const std::string& text) {
-        return crc32(0, reinterpret_cast<const Bytef*>(text.data()), static_cast<uInt>(text.size()));
-    };
-    uLong crc = crcOf(head);
-    const uLong taskCrc = crcOf(task);
+    uLong crc = qvtest::CDeflatedPieces::Crc(head);
+    const uLong taskCrc = qvtest::CDeflatedPieces::Crc(task);
     for (int i = 0; i < kTasks; ++i)
         crc = crc32_combine(crc, taskCrc, static_cast<z_off_t>(task.size()));
-    crc = crc32_combine(crc, crcOf(tail), static_cast<z_off_t>(tail.size()));
+    crc = crc32_combine(crc, qvtest::CDeflatedPieces::Crc(tail), static_cast<z_off_t>(tail.size()));
     const uint32_t packedSize =
         static_cast<uint32_t>(packedHead.size() + kTasks * packedTask.size() + packedTail.size());
     const uint32_t size = static_cast<uint32_t>(head.size() + kTasks * task.size() + tail.size());
@@ -571,6 +554,49 @@ TEST_F(FrameTest, Open_aProjectTooLargeToReadSaysSoAndKeepsWhatIsOpen)
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text,
               L"The file " + large + L" is too large to be opened: it holds more than the viewer can read.");
+    EXPECT_EQ(fw::WindowText(Frame().Hwnd()), plan + L" - Quorvia2 Viewer");
+}
+
+// A zipped project whose entry keeps its sizes in a ZIP64 record, as zip tools write for large
+// entries (and when asked), through the real data library: the message says that its form is one
+// the viewer does not read, where it said only that the file could not be read; the project that
+// was open stays.
+TEST_F(FrameTest, Open_aZip64ProjectIsToldAsAFormTheViewerDoesNotRead)
+{
+    ASSERT_TRUE(program.Copy(qvtest::BinFolder() + L"QV2D.dll", L"QV2D.dll"));
+    ASSERT_TRUE(program.Copy(qvtest::TestProgramFolder() + L"viewer_e2e\\sample.wqv", L"plan.wqv"));
+    // The local header with the marks in its size fields and the sizes in the record of its extra
+    // field, then the stored data: all the library reads of the container.
+    std::string zip64("PK\x03\x04", 4);
+    const auto put = [&zip64](uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            zip64 += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(45, 2); // version needed: ZIP64
+    put(0, 2);  // flags
+    put(0, 2);  // stored
+    put(0, 4);  // time and date
+    put(crc32(0, reinterpret_cast<const Bytef*>("x"), 1), 4);
+    put(0xFFFFFFFF, 4);
+    put(0xFFFFFFFF, 4);
+    put(12, 2); // name length
+    put(20, 2); // extra length
+    zip64 += "win-qvia.wqv";
+    put(1, 2);  // the ZIP64 record: its id, its length, both sizes
+    put(16, 2);
+    put(1, 8);
+    put(1, 8);
+    zip64 += "x";
+    program.Write(L"zip64.wqv", zip64);
+    ASSERT_TRUE(Start());
+    const std::wstring plan = program.File(L"plan.wqv");
+    ASSERT_TRUE(Frame().OpenProjectFile(plan));
+    messages.messages.clear();
+    const std::wstring path = program.File(L"zip64.wqv");
+    EXPECT_FALSE(Frame().OpenProjectFile(path));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text,
+              L"The file " + path + L" cannot be opened: it is packed in a form the viewer does not read.");
     EXPECT_EQ(fw::WindowText(Frame().Hwnd()), plan + L" - Quorvia2 Viewer");
 }
 

@@ -4,9 +4,11 @@
 // while the memory is taken. Each says so in one message; the viewer, its project, the clipboard
 // and the folder stay as they were; with the memory back, the same work succeeds.
 #include "AboutDlg.h"
+#include "AddressSpaceReserve.h"
 #include "InfoDlg.h"
 #include "LargeProjectFile.h"
 #include "MessageBoxCatcher.h"
+#include "Plugins.h"
 #include "QV2ResVIds.h"
 #include "RealViewerFixture.h"
 #include "ReportPrint.h"
@@ -30,18 +32,19 @@ namespace {
 constexpr int kLargeProjectTasks = 20000;
 
 // The memory taken while it lives: all the C runtime's heap but `heapLeft` bytes, and all the
-// address space but 16 holes of 1 MB, and under Wine the holes its own side keeps (see
-// ScarceAddressSpace), or `wineSideHoles` of them. No Windows heap can grow in them (it grows by
-// 4 MB at least), but Wine needs them. The thread's messages are handled first: its X11 client
-// library queues the display's events in memory of its own, and ends the process when it finds no
-// room for more.
+// address space but 16 MB in holes of `hole` bytes (1 MB unless said), and under Wine the holes
+// its own side keeps (see ScarceAddressSpace), or `wineSideHoles` of them. No Windows heap can
+// grow in them (it grows by 4 MB at least), but Wine needs them, and a block of 1 MB, which the
+// heap places outside itself, fits one of 2 MB. The thread's messages are handled first: its X11
+// client library queues the display's events in memory of its own, and ends the process when it
+// finds no room for more.
 class CNoMemory {
 public:
-    explicit CNoMemory(std::size_t heapLeft) : CNoMemory(heapLeft, qvtest::ScarceAddressSpace::kWineSideHoles) {}
-    CNoMemory(std::size_t heapLeft, int wineSideHoles)
+    explicit CNoMemory(std::size_t heapLeft, int wineSideHoles = qvtest::ScarceAddressSpace::kWineSideHoles,
+                       std::size_t hole = std::size_t(1) << 20)
     {
         qvtest::PumpMessages();
-        m_space.emplace(std::size_t(16) << 20, std::size_t(1) << 20, wineSideHoles);
+        m_space.emplace(std::size_t(16) << 20, hole, wineSideHoles);
         m_space->TakeHeap(heapLeft);
     }
     // The address space free by now that Wine's own side could have.
@@ -304,4 +307,142 @@ TEST_F(OutOfMemory, Failure_givesBackAddressSpaceForTheMessage)
     EXPECT_GE(wineSide, std::size_t(4) << 20);
 }
 
+// A zipped project opened while memory is short, with ever more of the heap left, so that what
+// runs out first is, in turn, an allocation of the data library, the memory of its reader and
+// zlib's own (its state, then its window): each is memory to the library, which gives the
+// reserves back before anything else (the address space kept for Wine's own side is free when the
+// open returns) and keeps the project that was open. Through the viewer the open is told as memory
+// and the program goes on; with the memory back the project opens.
+TEST_F(OutOfMemory, ZippedOpen_eachWantOfMemoryGivesTheReservesBackAndIsToldAsMemory)
+{
+    ASSERT_TRUE(Frame().OpenProjectFile(large));
+    const std::wstring zipped = program.File(L"large.wqv");
+    ASSERT_EQ(gData->Save(zipped.c_str(), true), 0);
+    ASSERT_TRUE(Frame().OpenProjectFile(sample));
+    const int tasks = TaskCount();
+    for (std::size_t heapLeft = 0; heapLeft <= 128 * 1024; heapLeft += 1024) {
+        // Held as each open starts: memory is back, and the reserves are taken again.
+        ASSERT_TRUE(addressreserve::Restore()) << heapLeft;
+        int status = 0;
+        std::size_t wineSide = 0;
+        {
+            const CNoMemory noMemory(heapLeft, 0, std::size_t(2) << 20);
+            status = gData->Open(zipped.c_str(), true);
+            wineSide = noMemory.FreeForWineSide();
+        }
+        EXPECT_EQ(status, wqv2_data::kErrNoMemory) << heapLeft;
+        EXPECT_GE(wineSide, std::size_t(4) << 20) << heapLeft;
+        EXPECT_EQ(TaskCount(), tasks) << heapLeft;
+    }
+    const std::wstring title = Title();
+    {
+        const CNoMemory noMemory(0, 0, std::size_t(2) << 20);
+        EXPECT_FALSE(Frame().OpenProjectFile(zipped));
+    }
+    EXPECT_EQ(boxes.Texts(), std::vector<std::wstring>{L"There is not enough memory to open " + zipped + L"."});
+    EXPECT_EQ(Title(), title);
+    boxes.Clear();
+    ASSERT_TRUE(Frame().OpenProjectFile(zipped));
+    EXPECT_EQ(TaskCount(), kLargeProjectTasks);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+// Watches the reports dialog while it lives. With `takeMemory`, the memory is taken as the dialog
+// makes its first report page and given back as it makes the next, so that the plug-in cannot
+// make that page for want of memory. A reports dialog shown without the modal hook having run (as
+// one whose initialisation ran out of memory was, empty) is counted and cancelled.
+class CReportsDlgWatch {
+public:
+    explicit CReportsDlgWatch(bool takeMemory)
+    {
+        gTake = takeMemory;
+        gPages = 0;
+        gShownUnhooked = 0;
+        m_hook = SetWindowsHookExW(WH_CBT, &Watch, nullptr, GetCurrentThreadId());
+    }
+    ~CReportsDlgWatch()
+    {
+        UnhookWindowsHookEx(m_hook);
+        gSpace.reset();
+    }
+    CReportsDlgWatch(const CReportsDlgWatch&) = delete;
+    CReportsDlgWatch& operator=(const CReportsDlgWatch&) = delete;
+
+    static int ShownUnhooked() { return gShownUnhooked; }
+
+private:
+    static bool IsReportsDlg(HWND hwnd) { return hwnd && GetDlgItem(hwnd, IDC_REPORTS_TREE); }
+
+    static LRESULT CALLBACK Watch(int code, WPARAM wp, LPARAM lp)
+    {
+        const HWND hwnd = reinterpret_cast<HWND>(wp);
+        if (code == HCBT_CREATEWND && IsReportsDlg(reinterpret_cast<CBT_CREATEWNDW*>(lp)->lpcs->hwndParent)) {
+            wchar_t name[16] = {};
+            GetClassNameW(hwnd, name, 16);
+            if (lstrcmpW(name, L"#32770") == 0 && ++gPages == 1 && gTake) {
+                gSpace.emplace(std::size_t(16) << 20, std::size_t(1) << 20);
+                gSpace->TakeHeap(0);
+            } else if (gPages > 1) {
+                gSpace.reset();
+            }
+        } else if (code == HCBT_ACTIVATE && IsReportsDlg(hwnd) && IsWindowVisible(hwnd)) {
+            ++gShownUnhooked;
+            PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+        }
+        return CallNextHookEx(nullptr, code, wp, lp);
+    }
+
+    static inline bool gTake = false;
+    static inline int gPages = 0;
+    static inline int gShownUnhooked = 0;
+    static inline std::optional<qvtest::ScarceAddressSpace> gSpace;
+    HHOOK m_hook;
+};
+
+// The reports dialog short of memory. One that cannot be initialised says so and does not open,
+// where it opened without a word and without a report, its default button doing nothing; one
+// whose report page cannot be made says so once and lists the other reports. The pages are made
+// at every opening: with the memory back every report is listed again.
+TEST_F(OutOfMemory, ReportsDialog_whatCannotBeMadeForWantOfMemoryIsToldAndComesBackWithIt)
+{
+    const std::vector<std::wstring> noMemory = {fw::LoadResString(IDS_MSG_NO_MEMORY)};
+    // The boxes' texts, without the reports dialog's own (the catcher sees every dialog).
+    const auto told = [&] {
+        std::vector<std::wstring> texts = boxes.Texts();
+        texts.erase(std::remove(texts.begin(), texts.end(), std::wstring()), texts.end());
+        return texts;
+    };
+    int reports = 0;
+    for (const ReportRegistration& registration : gPlugins->Reports())
+        reports += registration.CreatePage ? 1 : 0;
+    ASSERT_GT(reports, 1);
+    int listed = -1;
+    const fw::ModalDialogHook previous = fw::SetModalDialogHook([&](fw::CDialog& dialog) {
+        if (auto* shown = dynamic_cast<CReportsDlg*>(&dialog))
+            listed = static_cast<int>(shown->Entries().size());
+        SendMessageW(dialog.Hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    const auto open = [&](bool takeFirstPagesMemory) {
+        listed = -1;
+        boxes.Clear();
+        const CReportsDlgWatch watch(takeFirstPagesMemory);
+        SendMessageW(Frame().Hwnd(), WM_COMMAND, MAKEWPARAM(IDM_TOOLS_REPORTS, 0), 0);
+        EXPECT_EQ(CReportsDlgWatch::ShownUnhooked(), 0);
+    };
+    {
+        const CNoMemory noMemory(0);
+        open(false);
+    }
+    EXPECT_EQ(listed, -1);
+    EXPECT_EQ(told(), noMemory);
+    open(true);
+    EXPECT_EQ(listed, reports - 1);
+    EXPECT_EQ(told(), noMemory);
+    open(false);
+    EXPECT_EQ(listed, reports);
+    EXPECT_TRUE(told().empty());
+    fw::SetModalDialogHook(previous);
+}
+
 } // namespace
+

@@ -26,9 +26,11 @@ public:
     CDialog& operator=(const CDialog&) = delete;
     virtual ~CDialog();
 
-    // Runs the dialog modally; the result given to End, or -1 when it could not be created.
+    // Runs the dialog modally; the result given to End, or -1 when it could not be created or
+    // initialised (for want of memory, which it says).
     INT_PTR RunModal(HWND owner);
-    // Creates the dialog modeless (a child page when the template has WS_CHILD).
+    // Creates the dialog modeless (a child page when the template has WS_CHILD); false when it
+    // could not be created or initialised.
     bool CreateModeless(HWND parent);
 
     HWND Hwnd() const { return m_hwnd; }
@@ -59,6 +61,7 @@ private:
     bool m_modal = false;
     bool m_ended = false;
     bool m_registered = false; // in the application's list of modeless dialogs
+    unsigned long m_failures = 0; // the process's count of memory failures as it was made
 };
 
 } // namespace fw

@@ -6,6 +6,7 @@
 #include "QV2PluginInterface.h"
 #include "QV2ResVIds.h"
 #include "QV2ResVReportIds.h"
+#include "MemoryReserve.h"
 #include "SafeFormat.h"
 #include "fw/MessageBox.h"
 #include "fw/Resources.h"
@@ -30,6 +31,7 @@ int ShowOutOfMemory(const wchar_t* path)
 {
     if (path && !*path)
         return 1;
+    memoryreserve::GiveBack();
     // Memory, not the file or the report: a message that sent the user to the disk would mislead.
     return ShowReportError(fw::LoadResString(IDS_MSG_NO_MEMORY));
 }

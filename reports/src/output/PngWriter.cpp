@@ -1,6 +1,8 @@
 // PNG files through libpng's write side.
 #include "output/PngWriter.h"
 
+#include "MemoryReserve.h"
+
 #include <png.h>
 
 #if defined(__SSE2__) || (defined(__i386__) && defined(__GNUC__))
@@ -11,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -278,7 +279,7 @@ bool WritePngFile(const std::wstring& path, const BITMAPINFOHEADER& header, cons
     if (result != PngResult::kWritten || !closed) {
         DeleteFileW(path.c_str());
         if (result == PngResult::kNoMemory)
-            throw std::bad_alloc();
+            memoryreserve::ThrowBadAlloc();
         return false;
     }
     return true;

@@ -325,12 +325,15 @@ int CreateReportPage(CBaseDlg& page, HWND parent, ReportPageRecord* out, UINT ca
 {
     if (!out)
         return 0;
+    // The captions first: short of memory, no page window is left behind a failed call.
+    const std::wstring caption = fw::LoadResString(captionId);
+    const std::wstring caption2 = fw::LoadResString(caption2Id);
     if (!page.CreatePage(parent)) {
         out->Page = nullptr;
         return 0;
     }
     out->Page = page.Hwnd();
-    wstr::CopyTo(out->Caption, fw::LoadResString(captionId));
-    wstr::CopyTo(out->Caption2, fw::LoadResString(caption2Id));
+    wstr::CopyTo(out->Caption, caption);
+    wstr::CopyTo(out->Caption2, caption2);
     return 1;
 }
