@@ -267,6 +267,15 @@ wchar_t* TDate::Format(wchar_t* buffer, int size, unsigned long flags, const wch
         CopyText(buffer, size, digits);
         return buffer;
     }
+    // Wine's GetDateFormatW looks past a month name for a day in steps of the name's length and
+    // can step over the picture's end, reading on until a step meets a zero: past the end of
+    // readable memory where none does. A copy followed by as many zeros as it is long always has
+    // one there.
+    wchar_t padded[2 * datetime::kMaxPictureChars + 2] = {};
+    if (picture) {
+        std::wcsncpy(padded, picture, datetime::kMaxPictureChars);
+        picture = padded;
+    }
     SYSTEMTIME st{};
     st.wYear = static_cast<WORD>(y);
     st.wMonth = static_cast<WORD>(m);

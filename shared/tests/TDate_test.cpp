@@ -4,7 +4,11 @@
 #include "PictureParse.h"
 #include "TTime.h"
 
+#include <windows.h>
+
 #include <climits>
+#include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -255,6 +259,29 @@ TEST_F(TDateTest, Pictures_longerThanALocalesOwnAreNotUsed)
     EXPECT_EQ(Fmt(d, 0, letters.c_str()), german);
     EXPECT_STREQ(TTime(13 * 60 + 5).Format(0, time, letters.c_str(), 200), L"13:05");
     EXPECT_STREQ(endOfDay.Format(0, time, letters.c_str(), 200), L"24:00");
+}
+
+// Wine's date formatting looks past a month name for a day in steps of the name's length and can
+// step over the picture's end; it then reads on until one of its steps meets a zero. A picture at
+// the very end of readable memory, the bytes before it not zero, is formatted all the same.
+TEST_F(TDateTest, Format_aMonthNamePictureAtTheEndOfReadableMemory)
+{
+    SYSTEM_INFO system{};
+    GetSystemInfo(&system);
+    const DWORD page = system.dwPageSize;
+    auto* pages = static_cast<char*>(VirtualAlloc(nullptr, 2 * page, MEM_RESERVE, PAGE_NOACCESS));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(VirtualAlloc(pages, page, MEM_COMMIT, PAGE_READWRITE), nullptr);
+    std::memset(pages, 0x41, page);
+    const TDate d(TDate::FromYMD(5, 2026, 1));
+    for (const wchar_t* picture : {L"MMMM yyyy", L"MMM yyyy", L"d MMMM yy"}) {
+        const size_t units = wcslen(picture) + 1;
+        auto* placed = reinterpret_cast<wchar_t*>(pages + page) - units;
+        wmemcpy(placed, picture, units);
+        const std::wstring text = Fmt(d, 0, placed);
+        EXPECT_NE(text.find(L"May"), std::wstring::npos) << ::testing::PrintToString(std::wstring(picture));
+    }
+    VirtualFree(pages, 0, MEM_RELEASE);
 }
 
 TEST_F(TDateTest, Parse_eightDigitsInAnyLocale)
