@@ -150,7 +150,7 @@ int CFileHelper::ReadAndLoad(void* handle, Loaded& loaded)
         loaded.legacy = false;
         if (!CZipHelper::HasProjectEntry(head.data(), head.size()))
             return kErrFormat;
-        if (CZipHelper::HasZip64Sizes(head.data(), head.size()))
+        if (CZipHelper::HasUnsupportedForm(head.data(), head.size()))
             return kErrUnsupportedForm;
         return Load(loaded, [&] { return StreamDocument(handle, size, true, loaded.versions); });
     }

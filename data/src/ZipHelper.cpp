@@ -216,12 +216,16 @@ bool CZipHelper::HasProjectEntry(const unsigned char* head, size_t length)
     return SameNameIgnoringCase(head + offset + CLocalFileHeader::kSize, header.nameLength);
 }
 
-bool CZipHelper::HasZip64Sizes(const unsigned char* head, size_t length)
+bool CZipHelper::HasUnsupportedForm(const unsigned char* head, size_t length)
 {
     if (!head || length < CLocalFileHeader::kSize)
         return false;
     CLocalFileHeader header;
     header.Read(head);
+    // Encrypted (traditional or strong), sizes in a data descriptor, local values masked.
+    constexpr uint16_t kUnreadFlags = 0x0001 | 0x0008 | 0x0040 | 0x2000;
+    if ((header.flags & kUnreadFlags) != 0 || (header.method != 0 && header.method != 8))
+        return true;
     constexpr uint32_t kZip64Mark = 0xFFFFFFFFu;
     if (header.compressedSize != kZip64Mark && header.uncompressedSize != kZip64Mark)
         return false;

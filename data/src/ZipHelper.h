@@ -40,10 +40,13 @@ public:
     // The recognition test on the start of a file: the first local header names the entry
     // "win-qvia.wqv" (any case).
     static bool HasProjectEntry(const unsigned char* head, size_t length);
-    // Whether the local header at the start of `head` keeps its entry's sizes in a ZIP64 record
-    // of its extra field (its own size fields hold the mark 0xFFFFFFFF), as zip tools write for
-    // large entries or when asked: a form this library does not read.
-    static bool HasZip64Sizes(const unsigned char* head, size_t length);
+    // Whether the local header at the start of `head` announces an entry in a form this library
+    // does not read, as zip tools write when asked or when they cannot seek: its sizes kept in a
+    // ZIP64 record of its extra field (its own size fields hold the mark 0xFFFFFFFF), encrypted,
+    // packed by a method other than stored and deflate, or streamed with its sizes and CRC-32 in
+    // a data descriptor after the data (only the central directory, never read, says where the
+    // data ends).
+    static bool HasUnsupportedForm(const unsigned char* head, size_t length);
     // Extracts the first entry: sizes must fit the bytes there are, the method be 0 or 8, the
     // size plausible, inflate reach its stream end and the CRC-32 match.
     bool Unpack(const unsigned char* bytes, size_t length);

@@ -141,10 +141,6 @@ TEST_F(ZipContainerTest, Unpack_damagedDataGives10)
     Put32(crc, 14, Get32(crc, 14) ^ 1);
     EXPECT_EQ(OpenBytes(crc), kErrIo);
 
-    Bytes method = zipped;
-    Put16(method, 8, 12);
-    EXPECT_EQ(OpenBytes(method), kErrIo);
-
     Bytes stored = zipped; // deflate data claimed to be stored: the sizes disagree
     Put16(stored, 8, 0);
     EXPECT_EQ(OpenBytes(stored), kErrIo);
@@ -173,6 +169,53 @@ TEST_F(ZipContainerTest, Unpack_sizesThatLieGive10)
     Bytes name = zipped; // the name runs past the end: not our entry
     Put16(name, 26, 0xFFFF);
     EXPECT_EQ(OpenBytes(name), kErrFormat);
+}
+
+// Entries zip tools write in forms the library does not read are refused with that reason (16),
+// where all but ZIP64 were refused as unreadable (10): their local headers are all it reads.
+TEST_F(ZipContainerTest, Open_entriesInFormsNotReadGive16)
+{
+    ASSERT_EQ(OpenBytes(zipped), kErrReadOnly);
+    // The traditional encryption's flag decides: the flag alone, over data left plain, was read
+    // as if it were not there.
+    Bytes encrypted = zipped;
+    Put16(encrypted, 6, 1);
+    EXPECT_EQ(OpenBytes(encrypted), kErrUnsupportedForm);
+
+    Bytes bzip2 = zipped;
+    Put16(bzip2, 8, 12);
+    EXPECT_EQ(OpenBytes(bzip2), kErrUnsupportedForm);
+
+    // Streamed, as zip tools write to a pipe: the local header's CRC-32 and sizes are 0 and a data
+    // descriptor after the data holds them; the central directory (16 bytes further on) holds
+    // them too.
+    Bytes streamed(zipped.begin(), zipped.begin() + static_cast<long>(42 + n));
+    Put16(streamed, 6, 8);
+    for (size_t at = 14; at < 26; at += 4)
+        Put32(streamed, at, 0);
+    const Bytes descriptor = {0x50, 0x4B, 0x07, 0x08};
+    streamed.insert(streamed.end(), descriptor.begin(), descriptor.end());
+    streamed.insert(streamed.end(), zipped.begin() + 14, zipped.begin() + 26);
+    const size_t central = streamed.size();
+    streamed.insert(streamed.end(), zipped.begin() + static_cast<long>(42 + n), zipped.end());
+    Put16(streamed, central + 8, 8);
+    Put32(streamed, streamed.size() - 6, static_cast<uint32_t>(central));
+    EXPECT_EQ(OpenBytes(streamed), kErrUnsupportedForm);
+
+    // Sizes in the ZIP64 record of the extra field, the size fields marked.
+    Bytes zip64(zipped.begin(), zipped.begin() + 42);
+    Put32(zip64, 18, 0xFFFFFFFFu);
+    Put32(zip64, 22, 0xFFFFFFFFu);
+    Put16(zip64, 28, 20);
+    Bytes record(20, 0);
+    Put16(record, 0, 1);
+    Put16(record, 2, 16);
+    Put32(record, 4, static_cast<uint32_t>(bare.size()));
+    Put32(record, 12, static_cast<uint32_t>(n));
+    zip64.insert(zip64.end(), record.begin(), record.end());
+    zip64.insert(zip64.end(), zipped.begin() + 42, zipped.begin() + static_cast<long>(42 + n));
+    EXPECT_EQ(OpenBytes(zip64), kErrUnsupportedForm);
+    EXPECT_EQ(DumpModel(root), model);
 }
 
 TEST_F(ZipContainerTest, Unpack_truncatedArchives)

@@ -33,4 +33,10 @@ done
 # form the library does not read (16).
 (cd "$work/z" && zip -qXfz ../zip64.wqv WIN-QVIA.WQV)
 "$winerun" "$tool" refused "$(win "$work/zip64.wqv")" 16
+# Encrypted, packed with bzip2, and streamed to a pipe (its sizes in a data descriptor): the same.
+(cd "$work/z" && zip -qX -P secret ../encrypted.wqv WIN-QVIA.WQV && zip -qX -Z bzip2 ../bzip2.wqv WIN-QVIA.WQV)
+(cd "$work/z" && zip -qX - WIN-QVIA.WQV | cat > ../streamed.wqv)
+for archive in encrypted bzip2 streamed; do
+  "$winerun" "$tool" refused "$(win "$work/$archive.wqv")" 16
+done
 echo "file peers: ok"

@@ -67,8 +67,10 @@ enum Status : int {
     kErrNoMemory = 14,     // not enough memory: an open or reload leaves the project as it was
     kErrTooLarge = 15,     // the file holds more than the library reads (an item beyond its bound,
                            // an older-format file beyond its size): refused, the project kept
-    kErrUnsupportedForm = 16, // the file is in a form the library does not read (a ZIP entry whose
-                              // sizes are kept in a ZIP64 record): refused unread, the project kept
+    kErrUnsupportedForm = 16, // the file is in a form the library does not read (a ZIP entry with
+                              // its sizes in a ZIP64 record or a data descriptor, encrypted, or
+                              // packed by another method than stored or deflate): refused unread,
+                              // the project kept
 };
 
 // Codes of CData::Command.
