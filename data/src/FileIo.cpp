@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 
 namespace fileio {
 namespace {
@@ -26,12 +27,14 @@ bool WriteAll(HANDLE file, const unsigned char* bytes, size_t length)
     return true;
 }
 
-bool SetLength(HANDLE file, uint64_t length)
+bool SeekTo(HANDLE file, uint64_t offset)
 {
     LARGE_INTEGER at{};
-    at.QuadPart = static_cast<LONGLONG>(length);
-    return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) != 0;
 }
+
+bool SetLength(HANDLE file, uint64_t length) { return SeekTo(file, length) && SetEndOfFile(file); }
 
 std::wstring FullPath(const std::wstring& path)
 {
@@ -83,13 +86,12 @@ HANDLE DiskFileOnly(HANDLE file)
     return nullptr;
 }
 
-// Copies `size` bytes from the start of `from` to the current position of `to`.
-bool CopyBytes(HANDLE from, HANDLE to, uint64_t size)
+// Copies `size` bytes of `from`, from `offset` on, to the current position of `to`, through
+// `block`.
+bool CopyBytes(HANDLE from, uint64_t offset, HANDLE to, uint64_t size, std::vector<unsigned char>& block)
 {
-    LARGE_INTEGER zero{};
-    if (!SetFilePointerEx(from, zero, nullptr, FILE_BEGIN))
+    if (!SeekTo(from, offset))
         return false;
-    std::vector<unsigned char> block(1024 * 1024);
     uint64_t done = 0;
     while (done < size) {
         const DWORD part = static_cast<DWORD>(std::min<uint64_t>(size - done, block.size()));
@@ -104,19 +106,37 @@ bool CopyBytes(HANDLE from, HANDLE to, uint64_t size)
     return true;
 }
 
-// Overwrites `file` from its start with the spool's bytes, extended first, and cuts it there.
+// Overwrites `file` from its start with the spool's bytes and cuts it there, leaving it as it
+// was on any failure. Its old bytes are kept at the spool's end first: where they cannot be, the
+// file is not touched. Then the bytes beyond its old end are written, really (an extension
+// without writing may take no room, a sparse file), so that a full volume fails there, before an
+// old byte is overwritten; the file is cut back to its old size. A failure later on (a volume
+// that wants room for an overwrite too, a write error) writes the old bytes back.
 bool OverwriteFromSpool(HANDLE file, HANDLE spool)
 {
-    uint64_t current = 0;
+    uint64_t old = 0;
     uint64_t size = 0;
-    if (!Size(file, current) || !Size(spool, size))
+    if (!Size(file, old) || !Size(spool, size))
         return false;
-    if (size > current && !SetLength(file, size))
+    std::vector<unsigned char> block;
+    try {
+        block.resize(1024 * 1024);
+    } catch (const std::bad_alloc&) {
+        return false; // the spool is still discarded
+    }
+    if (!SeekTo(spool, size) || !CopyBytes(file, 0, spool, old, block))
         return false;
-    LARGE_INTEGER zero{};
-    if (!SetFilePointerEx(file, zero, nullptr, FILE_BEGIN) || !CopyBytes(spool, file, size))
+    if (size > old && !(SeekTo(file, old) && CopyBytes(spool, old, file, size - old, block) && FlushFileBuffers(file))) {
+        SetLength(file, old);
         return false;
-    return SetEndOfFile(file) && FlushFileBuffers(file);
+    }
+    if (SeekTo(file, 0) && CopyBytes(spool, 0, file, std::min(old, size), block) && SetLength(file, size) &&
+        FlushFileBuffers(file))
+        return true;
+    if (SeekTo(file, 0) && CopyBytes(spool, size, file, old, block))
+        SetLength(file, old);
+    FlushFileBuffers(file);
+    return false;
 }
 
 } // namespace
@@ -268,7 +288,8 @@ void* PlaceSpool(const std::wstring& path, Spool& spool)
             spool = Spool();
             return OpenForProject(path, OPEN_EXISTING);
         }
-        spool.handle = CreateFileW(spool.path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        spool.handle = CreateFileW(spool.path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (spool.handle == INVALID_HANDLE_VALUE) {
             spool.handle = nullptr;
             DiscardSpool(spool);
@@ -276,7 +297,7 @@ void* PlaceSpool(const std::wstring& path, Spool& spool)
         }
     }
     // The target is held by someone who lets us write but not replace it (or the folder takes
-    // no new file): write into it, extended first.
+    // no new file): write into it, as the open file is written.
     const bool existed = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
     HANDLE file = OpenForProject(path, OPEN_ALWAYS);
     if (!file) {

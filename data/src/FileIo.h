@@ -60,13 +60,16 @@ bool CreateSpool(const std::wstring& path, Spool& spool);
 // Closes and deletes the spool file.
 void DiscardSpool(Spool& spool);
 // Overwrites the open file `target` from its start with the spool's content and cuts it after
-// it; the file is first extended to the new size, so a full disk is found before any old byte
-// is overwritten. The spool is discarded.
+// it. A failure leaves the file as it was, byte for byte: its old bytes are kept in the spool
+// first (no room for them: the file is not touched), the bytes beyond its old end are written
+// before any old one (a full volume fails there), and a later failure writes the old bytes
+// back. The spool is discarded.
 bool CopySpoolInto(void* target, Spool& spool);
 // Makes the spool's content the file `path`: a spool beside it replaces it; where the target
-// cannot be replaced (or the spool is elsewhere) the content is written into it, extended
-// first. Returns the target opened as an open project file is (read and write, others may only
-// read), or null when nothing could be written; the spool is discarded either way.
+// cannot be replaced (or the spool is elsewhere) the content is written into it as
+// CopySpoolInto writes, and a target made for it is deleted again on failure. Returns the
+// target opened as an open project file is (read and write, others may only read), or null
+// when nothing could be written; the spool is discarded either way.
 void* PlaceSpool(const std::wstring& path, Spool& spool);
 
 // Both paths name the same file (full paths compared ignoring case).

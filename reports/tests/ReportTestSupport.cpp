@@ -271,49 +271,12 @@ int WINAPI A4DeviceCaps(HDC dc, int index)
     }
 }
 
-// The import slot of gdi32's GetDeviceCaps in a module's import address table.
-void** FindImportSlot(HMODULE module, void* target)
-{
-    auto* base = reinterpret_cast<BYTE*>(module);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (!imports.VirtualAddress)
-        return nullptr;
-    for (auto* d = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name; ++d) {
-        if (lstrcmpiA(reinterpret_cast<const char*>(base + d->Name), "gdi32.dll") != 0)
-            continue;
-        for (auto* thunk = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk); thunk->u1.Function; ++thunk) {
-            if (reinterpret_cast<void*>(thunk->u1.Function) == target)
-                return reinterpret_cast<void**>(&thunk->u1.Function);
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 CA4PrinterCaps::CA4PrinterCaps()
+    : m_patch(EngineModule(), reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps")),
+              reinterpret_cast<void*>(&A4DeviceCaps))
 {
-    void* real = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"gdi32.dll"), "GetDeviceCaps"));
-    m_slot = EngineModule() && real ? FindImportSlot(EngineModule(), real) : nullptr;
-    if (!m_slot)
-        return;
-    DWORD protection = 0;
-    VirtualProtect(m_slot, sizeof(void*), PAGE_READWRITE, &protection);
-    m_original = *m_slot;
-    *m_slot = reinterpret_cast<void*>(&A4DeviceCaps);
-    VirtualProtect(m_slot, sizeof(void*), protection, &protection);
-}
-
-CA4PrinterCaps::~CA4PrinterCaps()
-{
-    if (!m_slot)
-        return;
-    DWORD protection = 0;
-    VirtualProtect(m_slot, sizeof(void*), PAGE_READWRITE, &protection);
-    *m_slot = m_original;
-    VirtualProtect(m_slot, sizeof(void*), protection, &protection);
 }
 
 } // namespace rtest

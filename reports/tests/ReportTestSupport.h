@@ -5,6 +5,7 @@
 
 #include "RKPrintEngine2.h"
 #include "wqv2_data.h"
+#include "ImportPatch.h"
 #include "MessageBoxCatcher.h"
 
 #include <windows.h>
@@ -69,14 +70,10 @@ void FreeEngine();
 class CA4PrinterCaps {
 public:
     CA4PrinterCaps();
-    ~CA4PrinterCaps();
-    CA4PrinterCaps(const CA4PrinterCaps&) = delete;
-    CA4PrinterCaps& operator=(const CA4PrinterCaps&) = delete;
-    bool Active() const { return m_slot != nullptr; }
+    bool Active() const { return m_patch.Active(); }
 
 private:
-    void** m_slot = nullptr; // the engine's import slot of GetDeviceCaps
-    void* m_original = nullptr;
+    qvtest::CImportPatch m_patch; // the engine's import of GetDeviceCaps
 };
 
 using qvtest::CMessageBoxCatcher;
