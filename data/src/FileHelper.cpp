@@ -299,6 +299,8 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     const bool inPlace = !hasPath || (IsOpen() && fileio::SamePath(target, m_path));
     if (inPlace && m_readOnly)
         return kErrReadOnly;
+    if (fileio::IsReadOnlyFile(inPlace ? m_path : target))
+        return kErrIo;
 
     // Every byte is in the spool before the first one goes to the target: a failure up to here
     // touches no file.

@@ -315,6 +315,13 @@ void* PlaceSpool(const std::wstring& path, Spool& spool)
     return file;
 }
 
+bool IsReadOnlyFile(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0 &&
+           (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 bool SamePath(const std::wstring& a, const std::wstring& b)
 {
     const std::wstring fa = FullPath(a);

@@ -72,6 +72,10 @@ bool CopySpoolInto(void* target, Spool& spool);
 // when nothing could be written; the spool is discarded either way.
 void* PlaceSpool(const std::wstring& path, Spool& spool);
 
+// `path` names a file with the read-only attribute. A save does not replace such a file, though
+// a rename may (Wine's replaces it; Windows' refuses).
+bool IsReadOnlyFile(const std::wstring& path);
+
 // Both paths name the same file (full paths compared ignoring case).
 bool SamePath(const std::wstring& a, const std::wstring& b);
 

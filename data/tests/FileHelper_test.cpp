@@ -692,6 +692,50 @@ TEST_F(FileHelperTest, Save_failingPartWayLeavesTheOldFileAndTheProject)
     }
 }
 
+// A file with the read-only attribute is not replaced by a save, whatever the system's rename
+// allows (Wine's replaces it, Windows' refuses): 10, and the file and the project (its path too)
+// stay as they were. So too the open file, made read-only since it was opened.
+TEST_F(FileHelperTest, Save_toAReadOnlyFileFailsAndChangesNothing)
+{
+    // Read-only for the test's time: the folder is removed afterwards.
+    struct ReadOnlyMark {
+        explicit ReadOnlyMark(const std::wstring& file) : path(file)
+        {
+            EXPECT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        ~ReadOnlyMark() { SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL); }
+        std::wstring path;
+    };
+    const std::wstring open = CopyFixture(L"project-utf16le.wqv");
+    ASSERT_EQ(root->Open(open.c_str(), false), 0);
+    RenameFirstResource(L"not saved");
+    const std::wstring model = DumpModel(root);
+    const std::wstring kept = CopyFixture(L"project-ansi.wqv");
+    const Bytes keptBytes = ReadFileBytes(kept);
+    const Bytes openBytes = ReadFileBytes(open);
+    const auto unchanged = [&] {
+        EXPECT_TRUE(ReadFileBytes(kept) == keptBytes);
+        EXPECT_TRUE(ReadFileBytes(open) == openBytes);
+        EXPECT_EQ(FilesIn(dir.Path()), (std::vector<std::wstring>{L"project-ansi.wqv", L"project-utf16le.wqv"}));
+        EXPECT_EQ(OpenPath(), open);
+        EXPECT_TRUE(root->IsModified());
+        EXPECT_EQ(root->GetFileInfo(kInfoZipped, nullptr), 2);
+        EXPECT_EQ(DumpModel(root), model);
+    };
+    {
+        const ReadOnlyMark mark(kept);
+        for (const bool zipped : {false, true}) {
+            EXPECT_EQ(root->Save(kept.c_str(), zipped), kErrIo);
+            unchanged();
+        }
+    }
+    const ReadOnlyMark mark(open);
+    EXPECT_EQ(root->Save(L"", false), kErrIo);
+    unchanged();
+    EXPECT_EQ(root->Save(open.c_str(), true), kErrIo);
+    unchanged();
+}
+
 TEST_F(FileHelperTest, Reload_readsTheOpenFileAgain)
 {
     EXPECT_EQ(root->Reload(0), kErrFormat);
