@@ -122,7 +122,7 @@ bool OverwriteFromSpool(HANDLE file, HANDLE spool)
     try {
         block.resize(1024 * 1024);
     } catch (const std::bad_alloc&) {
-        return false; // the spool is still discarded
+        return false; // the caller discards the spool: no file is touched
     }
     if (!SeekTo(spool, size) || !CopyBytes(file, 0, spool, old, block))
         return false;
