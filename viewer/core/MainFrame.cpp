@@ -167,9 +167,13 @@ bool CMainFrame::OnClose()
                      {IDS_MSG_RECENT_PATH_TOO_LONG, IDS_MSG_RECENT_NOT_A_NAME, IDS_MSG_RECENT_NOT_SAVED});
     if (gSettings)
         gSettings->TakeFilesLackingText(); // refusals before the close were answered to their callers
-    SaveHostKeys(file, true);
-    if (gPlugins)
-        gPlugins->BroadcastOnSaveSettings(file, true);
+    {
+        // Every key of the viewer and the plug-ins goes into one file: it is inspected once.
+        const CSettingsSave save;
+        SaveHostKeys(file, true);
+        if (gPlugins)
+            gPlugins->BroadcastOnSaveSettings(file, true);
+    }
     for (const std::wstring& path : FilesLackingText())
         tell(IDS_MSG_SETTINGS_TEXT_NOT_HELD, path);
     return true;
