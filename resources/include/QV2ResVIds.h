@@ -54,6 +54,7 @@
 #define IDS_MSG_RECENT_NOT_A_NAME 939  // the file of the recent files, control characters made visible
 #define IDS_MSG_RECENT_NOT_SAVED 940   // the file of the recent files, left as it was
 #define IDS_MSG_UNSUPPORTED_FORM 941   // %s: the project file
+#define IDS_MSG_PREVIEW_SHOWN 950      // no placeholder
 #define IDS_MSG_LIBRARY_NOT_LOADED 1100
 #define IDS_MSG_LIBRARY_REFUSED 1101
 #define IDS_COPY_SUFFIX 12010           // appended to the name of a copied filter

@@ -74,6 +74,7 @@ QV2A_EXPORT int QV2_CALL QV2A_SaveSettings(const wchar_t* iniFile, bool all)
 {
     return Guarded(0, [&] {
         const std::wstring file = FileArgument(iniFile);
+        const CSettingsSave save;
         SaveHostKeys(file, all);
         if (gPlugins)
             gPlugins->BroadcastOnSaveSettings(file, all);

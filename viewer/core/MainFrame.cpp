@@ -20,6 +20,7 @@
 #include "fw/FileDialog.h"
 #include "fw/MessageBox.h"
 #include "fw/PopupMenu.h"
+#include "fw/PreviewView.h"
 #include "fw/Resources.h"
 #include "fw/WaitCursor.h"
 #include "wqv2_data.h"
@@ -166,18 +167,35 @@ bool CMainFrame::OnClose()
                      {IDS_MSG_RECENT_PATH_TOO_LONG, IDS_MSG_RECENT_NOT_A_NAME, IDS_MSG_RECENT_NOT_SAVED});
     if (gSettings)
         gSettings->TakeFilesLackingText(); // refusals before the close were answered to their callers
-    SaveHostKeys(file, true);
-    if (gPlugins)
-        gPlugins->BroadcastOnSaveSettings(file, true);
+    {
+        // Every key of the viewer and the plug-ins goes into one file: it is inspected once.
+        const CSettingsSave save;
+        SaveHostKeys(file, true);
+        if (gPlugins)
+            gPlugins->BroadcastOnSaveSettings(file, true);
+    }
     for (const std::wstring& path : FilesLackingText())
         tell(IDS_MSG_SETTINGS_TEXT_NOT_HELD, path);
     return true;
+}
+
+void CMainFrame::ClosePreview()
+{
+    fw::CPreviewView* preview = Preview();
+    if (!preview)
+        return;
+    // Not the user's close: the reports dialog stays closed.
+    m_closingPreview = true;
+    preview->Close();
+    m_closingPreview = false;
 }
 
 bool CMainFrame::OpenProjectFile(const std::wstring& path)
 {
     if (!gData)
         return false;
+    // A preview shows the project it was made of, and its print button would print the new one.
+    ClosePreview();
     const bool hadProject = IsProjectOpen();
     int status = 0;
     {
@@ -210,6 +228,7 @@ void CMainFrame::ReloadProject()
 {
     if (!gData)
         return;
+    ClosePreview();
     const std::wstring path = GetProjectPath();
     int status = 0;
     {
@@ -322,7 +341,7 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wp, LPARAM lp)
     switch (msg) {
     case kPreviewClosedMessage:
         // Posted on: the preview is still being taken down when this arrives.
-        if (!m_destroying && GetBoolSetting(L"DlgReportsReopenAfterPreview", false))
+        if (!m_destroying && !m_closingPreview && GetBoolSetting(L"DlgReportsReopenAfterPreview", false))
             PostMessageW(Hwnd(), WM_COMMAND, MAKEWPARAM(IDM_TOOLS_REPORTS, 0), 0);
         return 0;
     case WM_DESTROY:

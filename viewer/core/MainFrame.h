@@ -45,10 +45,14 @@ public:
     bool IsPreviewShown() const { return m_preview; }
     const std::map<CKeyRecord, UINT>& KeyMap() const { return m_keyMap; }
 
-    // Opens a project read-only into the data root; false (with a message) when it fails.
+    // Opens a project read-only into the data root; false (with a message) when it fails. A
+    // preview shown is closed first.
     bool OpenProjectFile(const std::wstring& path);
-    // Reads the open project again, keeping the view settings (command 103).
+    // Reads the open project again, keeping the view settings (command 103); a preview shown is
+    // closed first.
     void ReloadProject();
+    // Ends a preview shown, without the reports dialog coming back.
+    void ClosePreview();
     // The project path (or string 230) in string 232, then "ViewMainWindowTitleAdd".
     void UpdateTitle();
     // Shows the zoom setting in the tool bar's zoom box.
@@ -90,4 +94,5 @@ private:
     CMainView m_view;         // child window; destroyed by the system before the frame
     fw::CStatusBar m_statusBar;
     bool m_destroying = false;
+    bool m_closingPreview = false; // ClosePreview runs
 };

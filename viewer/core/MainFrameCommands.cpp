@@ -94,7 +94,7 @@ bool CMainFrame::OnCommand(UINT id, UINT code, HWND control)
 void CMainFrame::BuildCommandTable()
 {
     fw::CCommandTable& table = Commands();
-    table.Add(IDM_FILE_RELOAD, [this](UINT) { ReloadProject(); });
+    table.Add(IDM_FILE_RELOAD, [this](UINT) { ReloadProject(); }, EnableWhenOpen);
     table.Add(IDM_FILE_OPEN, [this](UINT) { OpenWithDialog(); });
     // The print command prints the report last started, with the pages of its last build.
     table.Add(

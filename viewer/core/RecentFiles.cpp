@@ -53,6 +53,7 @@ void SaveRecentFiles(const std::wstring& iniFile)
             kept.push_back(list->Entry(i));
     }
     kept.resize(static_cast<size_t>(list->Size()));
+    const CSettingsSave save;
     for (size_t i = 0; i < kept.size(); ++i) {
         const std::wstring key = RecentFileKey(static_cast<int>(i) + 1);
         SetSetting(key, kept[i]);

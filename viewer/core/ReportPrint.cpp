@@ -81,6 +81,21 @@ public:
     ~CReportEnd() { gPlugins->BroadcastOnEndReport(); }
 };
 
+// While a preview is shown, no other report is printed or previewed: a build would replace the
+// pages it shows, and its print button prints the report remembered. The preview comes forward
+// and the user learns why nothing else came; true then. Nothing of the report's state changes.
+bool KeepShownPreview(CMainFrame& frame, int output)
+{
+    fw::CPreviewView* shown = frame.Preview();
+    if (!shown || output != 0)
+        return false;
+    const HWND window = shown->Hwnd();
+    fw::ShowMessageId(frame.Hwnd(), IDS_MSG_PREVIEW_SHOWN, MB_OK | MB_ICONINFORMATION);
+    if (IsWindow(window))
+        SetFocus(window);
+    return true;
+}
+
 bool RunReport(CMainFrame& frame)
 {
     const bool showErrors = GetBoolSetting(L"ReportsShowErrorMessages", true);
@@ -102,6 +117,8 @@ bool RunReport(CMainFrame& frame)
     // A copy: the report's callbacks may register more reports and move the list.
     const ReportRegistration report = gPlugins->Reports()[static_cast<size_t>(index)];
     const int output = GetIntSetting(L"ReportsOutput", 0);
+    if (KeepShownPreview(frame, output))
+        return false;
     if (report.SetFilter)
         report.SetFilter(GetActiveCurrentFilter());
     const CReportEnd end;

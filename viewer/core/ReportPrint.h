@@ -31,5 +31,6 @@ void StartReportPrint(CMainFrame& frame, bool preview, int reportIndex);
 
 // Runs the report named by "ReportsSelectedReport" with the output of "ReportsOutput"
 // (0 printer or preview, 1 export, 2 HTML) between the begin- and end-report broadcasts.
-// false (with a message when "ReportsShowErrorMessages") when it is unknown or failed.
+// false (with a message when "ReportsShowErrorMessages") when it is unknown or failed; false
+// with message 950 when it would print while a preview is shown, which comes forward.
 bool RunSelectedReport(CMainFrame& frame);

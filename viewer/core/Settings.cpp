@@ -237,11 +237,14 @@ bool CSettings::SaveSettingToProfile(const std::wstring& section, const std::wst
     // unreadable one with the key alone, make a new one in the ANSI code page and put "?" in
     // place of every character that code page lacks.
     const std::wstring path = GetIniFilePath(iniFile);
-    IniFileContent content = InspectIniFile(path);
-    if (content == IniFileContent::Unreadable)
-        return false;
+    const auto known = m_inspected.find(path);
+    IniFileContent content = known != m_inspected.end() ? known->second : InspectIniFile(path);
     if (content == IniFileContent::Nothing)
         content = StartUnicodeIniFile(path) ? IniFileContent::Unicode : IniFileContent::EightBit;
+    if (m_saveDepth > 0)
+        m_inspected[path] = content;
+    if (content == IniFileContent::Unreadable)
+        return false;
     const std::wstring stored = ReplaceAll(value, L"\n", kStoredNewline);
     if (content == IniFileContent::EightBit && !FitsAnsiCodePage(section + key + stored)) {
         if (std::find(m_filesLackingText.begin(), m_filesLackingText.end(), path) == m_filesLackingText.end())
@@ -249,6 +252,24 @@ bool CSettings::SaveSettingToProfile(const std::wstring& section, const std::wst
         return false;
     }
     return WritePrivateProfileStringW(section.c_str(), key.c_str(), stored.c_str(), path.c_str()) != 0;
+}
+
+void CSettings::EndSave()
+{
+    if (m_saveDepth > 0 && --m_saveDepth == 0)
+        m_inspected.clear();
+}
+
+CSettingsSave::CSettingsSave()
+{
+    if (gSettings)
+        gSettings->BeginSave();
+}
+
+CSettingsSave::~CSettingsSave()
+{
+    if (gSettings)
+        gSettings->EndSave();
 }
 
 std::vector<std::wstring> CSettings::TakeFilesLackingText()

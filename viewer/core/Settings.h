@@ -4,6 +4,7 @@
 // Values come from the initialization file or the application profile, settings text files and
 // `s` lines of the command line; only the viewer's own keys are written back.
 
+#include "ProfileFile.h"
 #include "TDate.h"
 
 #include <cstdint>
@@ -51,6 +52,11 @@ public:
     // The 8-bit files (paths as the profile calls use them) that a value was not written into
     // because their code page lacks some of its characters, since the last call.
     std::vector<std::wstring> TakeFilesLackingText();
+    // A save of many keys runs between these (nested pairs count once): meanwhile each file is
+    // inspected only at its first key, and what it holds is kept for the later ones, since only
+    // these writes change it and none changes what kind of text it holds.
+    void BeginSave() { ++m_saveDepth; }
+    void EndSave();
 
     // One "key=value" line of a settings text file or of the command line; false when ignored.
     bool LoadSettingsLine(std::wstring_view line);
@@ -68,6 +74,17 @@ private:
     std::map<std::wstring, std::wstring> m_values; // normalised key -> value
     fw::CProfile* m_profile = nullptr;             // not owned
     std::vector<std::wstring> m_filesLackingText;
+    int m_saveDepth = 0;
+    std::map<std::wstring, IniFileContent> m_inspected; // path -> what it holds, during a save
+};
+
+// BeginSave and EndSave of the process's store for the life of the object.
+class CSettingsSave {
+public:
+    CSettingsSave();
+    ~CSettingsSave();
+    CSettingsSave(const CSettingsSave&) = delete;
+    CSettingsSave& operator=(const CSettingsSave&) = delete;
 };
 
 // The same operations on the process's store (see ProcessObjects.h); each answers its default

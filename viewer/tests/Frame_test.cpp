@@ -600,6 +600,26 @@ TEST_F(FrameTest, Open_aZip64ProjectIsToldAsAFormTheViewerDoesNotRead)
     EXPECT_EQ(fw::WindowText(Frame().Hwnd()), plan + L" - Quorvia2 Viewer");
 }
 
+// Reload is offered only with a project: without one its item is disabled and F5, through the
+// frame's accelerators, does nothing and says nothing.
+TEST_F(FrameTest, Reload_onlyWithAProject)
+{
+    program.Write(L"plan.wqv", "x");
+    ASSERT_TRUE(Start());
+    qvtest::ClearLog();
+    EXPECT_FALSE(State(IDM_FILE_RELOAD).enabled);
+    MSG f5{Frame().Hwnd(), WM_KEYDOWN, VK_F5, 0, 0, {}};
+    EXPECT_TRUE(Frame().PreTranslateMessage(f5));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(qvtest::LogIndex(L"QV2D:Reload 1"), -1);
+
+    ASSERT_TRUE(Frame().OpenProjectFile(program.File(L"plan.wqv")));
+    EXPECT_TRUE(State(IDM_FILE_RELOAD).enabled);
+    EXPECT_TRUE(Frame().PreTranslateMessage(f5));
+    EXPECT_GE(qvtest::LogIndex(L"QV2D:Reload 1"), 0);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(FrameTest, Reload_readOnlyCountsAsSuccess)
 {
     program.Write(L"plan.wqv", "x");

@@ -269,6 +269,72 @@ TEST_F(PrintEndToEnd, Preview_drawsEachPageAcrossTheWholeSheetAtEveryZoom)
     EXPECT_NEAR(wide.right, whole.right, 0.01);
 }
 
+// A preview shows the project it was made of: opening or reloading a project closes it (the
+// reports dialog does not come back for that), so its print button prints what it showed. While
+// one is shown no other report is previewed or printed (the build would replace its pages): it
+// comes forward and the message says why.
+TEST_F(PrintEndToEnd, Preview_closesWithItsProjectAndOnlyOneShows)
+{
+    // Another project: the sample with its mill renamed, as a bare XML file.
+    std::string xml = qvtest::ReadFileBytes(qvtest::TestProgramFolder() + L"samples\\sample.xml");
+    ASSERT_FALSE(xml.empty());
+    std::wstring text(reinterpret_cast<const wchar_t*>(xml.data()), xml.size() / sizeof(wchar_t));
+    const std::wstring mill = L"CNC mill M2";
+    const size_t at = text.find(mill);
+    ASSERT_NE(at, std::wstring::npos);
+    text.replace(at, mill.size(), L"Lathe L7");
+    program.Write(L"other.wqv", std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t)));
+    const std::wstring other = program.File(L"other.wqv");
+
+    SetSetting(L"DlgReportsReopenAfterPreview", L"1");
+    SetSetting(L"ReportsSelectedReport", L"Resources");
+    SetSetting(L"ReportsOutputPrinter", L"0");
+    ASSERT_TRUE(RunSelectedReport(Frame()));
+    ASSERT_NE(Frame().Preview(), nullptr) << "the preview did not start";
+    ASSERT_TRUE(Frame().OpenProjectFile(other));
+    EXPECT_EQ(Frame().Preview(), nullptr) << "the preview of the project closed stays";
+    ASSERT_TRUE(RunSelectedReport(Frame()));
+    ASSERT_NE(Frame().Preview(), nullptr);
+    SendMessageW(Frame().Hwnd(), WM_COMMAND, MAKEWPARAM(IDM_FILE_RELOAD, 0), 0);
+    EXPECT_EQ(Frame().Preview(), nullptr) << "the preview stays over a reload";
+    qvtest::PumpMessages();
+    EXPECT_TRUE(answerer.otherBoxes.empty()) << "the reports dialog came back";
+
+    // A second preview, or a print, while one shows.
+    ASSERT_TRUE(RunSelectedReport(Frame()));
+    fw::CPreviewView* preview = Frame().Preview();
+    ASSERT_NE(preview, nullptr);
+    SetSetting(L"ReportsSelectedReport", L"Holidays");
+    for (const wchar_t* printer : {L"0", L"1"}) {
+        SetSetting(L"ReportsOutputPrinter", printer);
+        SetFocus(preview->Bar());
+        ASSERT_NE(GetFocus(), preview->Hwnd());
+        EXPECT_FALSE(RunSelectedReport(Frame()));
+        EXPECT_EQ(Frame().Preview(), preview);
+        EXPECT_EQ(GetFocus(), preview->Hwnd()) << "the preview shown is not brought forward";
+    }
+    EXPECT_EQ(answerer.dialogs, 0) << "a print started";
+    ASSERT_EQ(messages.messages.size(), 2u);
+    for (const auto& message : messages.messages) {
+        EXPECT_EQ(message.text, fw::LoadResString(IDS_MSG_PREVIEW_SHOWN));
+        EXPECT_EQ(message.flags & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
+    }
+
+    // Its print button prints the report it shows, of the project open.
+    const auto before = printer.Pdfs();
+    EXPECT_TRUE(preview->ExecuteCommand(fw::CPreviewView::kPrint));
+    qvtest::PumpMessages();
+    const std::string pdf = printer.WaitForNewPdf(before);
+    ASSERT_FALSE(pdf.empty()) << "no PDF came";
+    EXPECT_EQ(answerer.dialogs, 1);
+    std::string printed;
+    for (const std::string& page : printer.PageTexts(pdf))
+        printed += page;
+    EXPECT_NE(printed.find("Lathe L7"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("CNC mill M2"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Good Friday"), std::string::npos) << printed;
+}
+
 TEST_F(PrintEndToEnd, CellText_leftCentredAndRightAlignedTimesStayWholeInsideTheirCells)
 {
     // Printed straight from the engine: a table of times, one column each left aligned, centred

@@ -8,6 +8,7 @@
 #include "PageTree.h"
 #include "QV2ResVIds.h"
 #include "RecordingPrinter.h"
+#include "ShownTexts.h"
 #include "ViewSettingsDlg.h"
 #include "fw/Window.h"
 
@@ -20,6 +21,7 @@
 namespace {
 
 using dlgtest::DialogFixture;
+using dlgtest::ShownText;
 
 class ReportsDlgTest : public DialogFixture {
 protected:
@@ -71,93 +73,6 @@ protected:
 
     std::vector<std::wstring> nested; // other dialogs run while the reports dialog was open
 };
-
-// The room a control leaves its text, in pixels, and the width and height the text takes in the
-// control's font (as the system lays a static text or a button's caption out).
-struct TextFit {
-    SIZE room;
-    SIZE needed;
-};
-
-TextFit MeasureText(HWND control, const std::wstring& text)
-{
-    RECT client{};
-    GetClientRect(control, &client);
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    const LONG style = GetWindowLongW(control, GWL_STYLE);
-    wchar_t name[16] = {};
-    GetClassNameW(control, name, 16);
-    SIZE room{client.right, client.bottom};
-    UINT format = DT_CALCRECT | DT_SINGLELINE;
-    if (_wcsicmp(name, L"Static") == 0) {
-        const LONG type = style & SS_TYPEMASK;
-        if (type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP)
-            format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
-        if (style & SS_NOPREFIX)
-            format |= DT_NOPREFIX;
-    } else {
-        switch (style & BS_TYPEMASK) {
-        case BS_PUSHBUTTON:
-        case BS_DEFPUSHBUTTON:
-            room.cx -= 6; // the frame, the default's border and the space inside them
-            break;
-        case BS_GROUPBOX:
-            room.cx -= 16; // the frame's corners either side
-            break;
-        default: { // check boxes and radio buttons: the box and half a digit's width after it
-            int digit = 0;
-            GetCharWidth32W(dc, L'0', L'0', &digit);
-            room.cx -= GetSystemMetrics(SM_CXMENUCHECK) + digit / 2;
-            break;
-        }
-        }
-        if (style & BS_MULTILINE)
-            format = DT_CALCRECT | DT_WORDBREAK;
-    }
-    RECT needed{0, 0, room.cx, 0};
-    DrawTextW(dc, text.c_str(), -1, &needed, format);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return {room, {needed.right, needed.bottom}};
-}
-
-// A text shown in the reports dialog with a report page: a static text or a button's caption,
-// measured while the dialog was open.
-struct ShownText {
-    std::wstring text;
-    std::wstring where; // the report and the output it was seen with
-    TextFit fit;
-};
-
-bool ShowsText(HWND control)
-{
-    wchar_t name[16] = {};
-    GetClassNameW(control, name, 16);
-    const LONG style = GetWindowLongW(control, GWL_STYLE);
-    if (_wcsicmp(name, L"Static") == 0) {
-        const LONG type = style & SS_TYPEMASK;
-        return type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_SIMPLE || type == SS_LEFTNOWORDWRAP;
-    }
-    if (_wcsicmp(name, L"Button") == 0)
-        return !(style & (BS_ICON | BS_BITMAP)) && (style & BS_TYPEMASK) != BS_OWNERDRAW;
-    return false;
-}
-
-// The texts of `parent` and of the windows in it that the keyboard enters, as the dialog manager
-// walks them; shown by the style (the dialog itself never shows here).
-void CollectShownTexts(HWND parent, const std::wstring& where, std::vector<ShownText>& texts)
-{
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (!(GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE))
-            continue;
-        const std::wstring text = fw::WindowText(child);
-        if (ShowsText(child) && !text.empty())
-            texts.push_back({text, where, MeasureText(child, text)});
-        if (GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)
-            CollectShownTexts(child, where, texts);
-    }
-}
 
 TEST_F(ReportsDlgTest, Init_withoutReportPagesNothingCanRun)
 {
@@ -581,20 +496,14 @@ protected:
         RegisterBuiltInReportOptionPages();
         std::vector<ShownText> texts;
         Run([&](CReportsDlg& dialog) {
-            HDC dc = GetDC(dialog.Hwnd());
-            HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(dialog.Hwnd(), WM_GETFONT, 0, 0)));
-            // Under a Japanese locale: whether the font has the locale's characters.
-            WORD glyph = 0;
-            japaneseGlyphs = GetGlyphIndicesW(dc, L"\u65E5", 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 && glyph != 0xFFFF;
-            SelectObject(dc, previous);
-            ReleaseDC(dialog.Hwnd(), dc);
+            japaneseGlyphs = dlgtest::HasJapaneseGlyphs(dialog.Hwnd());
             EXPECT_GE(dialog.Entries().size(), 7u);
             for (const CReportsDlg::ReportPageEntry& entry : dialog.Entries()) {
                 const std::wstring title = DisplayTitle(entry.record.Caption2);
                 SelectReport(dialog, title);
                 for (int kind = 0; kind < 3; ++kind) {
                     ChooseOutput(dialog, kind);
-                    CollectShownTexts(dialog.Hwnd(), title + L" " + Text(dialog.Item(IDC_REPORTS_OUTPUT_PRINTER + kind)), texts);
+                    dlgtest::CollectShownTexts(dialog.Hwnd(), title + L" " + Text(dialog.Item(IDC_REPORTS_OUTPUT_PRINTER + kind)), texts);
                 }
             }
         });
@@ -618,14 +527,7 @@ TEST_F(ReportPageTextsTest, EveryTextFitsItsControl)
     if (GetACP() == 932) {
         EXPECT_TRUE(japaneseGlyphs) << "the dialog's font has no Japanese characters";
     }
-    std::vector<std::string> cut;
-    for (const ShownText& shown : texts) {
-        const TextFit& fit = shown.fit;
-        if (fit.needed.cx > fit.room.cx || fit.needed.cy > fit.room.cy)
-            cut.push_back(testing::PrintToString(shown.text) + " on " + testing::PrintToString(shown.where) + ": " +
-                          std::to_string(fit.needed.cx) + "x" + std::to_string(fit.needed.cy) + " in " +
-                          std::to_string(fit.room.cx) + "x" + std::to_string(fit.room.cy));
-    }
+    const std::vector<std::string> cut = dlgtest::CutTexts(texts);
     EXPECT_TRUE(cut.empty()) << testing::PrintToString(cut);
 }
 
