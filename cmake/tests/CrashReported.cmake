@@ -6,10 +6,25 @@
 # and shows no crash dialog whatever the prefix says: there this test cannot fail, and it says it
 # is skipped (the line ctest's SKIP_REGULAR_EXPRESSION for it looks for). Natively, a debugger
 # that cannot attach fails it.
-#   cmake -DRUNNER=<emulator> -DPROGRAM=<crashing program> -P CrashReported.cmake
-execute_process(COMMAND ${RUNNER} ${PROGRAM}
+# The time limit only keeps a program waiting in that dialog from holding the run for long. It
+# scales as the tests' own waits do, with the machine the test runs on (QV_TIME_FACTOR when it
+# runs, scripts/wine-env), not the one the build folder was configured on. LIMIT: its base, in
+# seconds (120).
+#   cmake -DRUNNER=<emulator> -DPROGRAM=<crashing program> [-DLIMIT=<seconds>] -P CrashReported.cmake
+if(NOT DEFINED LIMIT)
+  set(LIMIT 120)
+endif()
+set(factor "$ENV{QV_TIME_FACTOR}")
+if(NOT factor MATCHES "^[1-9][0-9]?$")
+  set(factor 1)
+endif()
+math(EXPR limit "${LIMIT} * ${factor}")
+execute_process(COMMAND ${RUNNER} ${PROGRAM} TIMEOUT ${limit}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 message("${output}")
+if(NOT status MATCHES "^-?[0-9]+$")
+  message(FATAL_ERROR "expected the crash to end the program at once; it had not ended after ${limit} s (${status})")
+endif()
 if(status STREQUAL "0" OR NOT output MATCHES "crashing on purpose" OR NOT output MATCHES "wine: Unhandled")
   message(FATAL_ERROR "expected the crash to fail the program with Wine's report, got status ${status}")
 endif()

@@ -2,6 +2,8 @@
 // checks (HeapDamage.cmake): each case is run alone, by its filter.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstring>
 
 namespace {
@@ -22,14 +24,20 @@ struct CDamagesAtTeardown {
     }
 } gAtTeardown;
 
-} // namespace
+// Damage done before the first test: a write past the end of a block, by a static initialiser of
+// a program run with QV_DAMAGE_AT_START set.
+struct CDamagesAtStart {
+    CDamagesAtStart()
+    {
+        if (!GetEnvironmentVariableW(L"QV_DAMAGE_AT_START", nullptr, 0))
+            return;
+        char* block = new char[24];
+        gBlock = block;
+        std::memset(gBlock + 24, 0x5A, 4);
+    }
+} gAtStart;
 
-TEST(HeapDamage, None)
-{
-    char* block = new char[24];
-    std::memset(block, 1, 24);
-    delete[] block;
-}
+} // namespace
 
 TEST(HeapDamage, WriteIntoAFreedBlock)
 {
@@ -50,4 +58,12 @@ TEST(HeapDamage, WritePastTheEndOfABlock)
 TEST(HeapDamage, AtTheProgramsTeardown)
 {
     gDamageAtTeardown = true;
+}
+
+// Last: run after a test that damages the heap, it shows the later checks still run.
+TEST(HeapDamage, None)
+{
+    char* block = new char[24];
+    std::memset(block, 1, 24);
+    delete[] block;
 }

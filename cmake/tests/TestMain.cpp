@@ -3,9 +3,10 @@
 //   test's --gtest_filter, say) would otherwise pass with nothing tested.
 // - Every heap of the process is validated before the first test, after each test and after the
 //   program's teardown: a write into a freed block or past a block's end shows nothing at the
-//   time, and later breaks something unrelated. The test that left a heap damaged fails. Wine's
-//   heap checks (scripts/test sets them) fill freed blocks and block tails, so that such writes
-//   are seen.
+//   time, and later breaks something unrelated. The test that left a heap damaged fails, and so
+//   does every later one while it stays damaged; damage before the first test fails the program.
+//   Wine's heap checks (scripts/test sets them) fill freed blocks and block tails, so that such
+//   writes are seen.
 // - A viewer a test starts validates its heaps at its exit too (HeapCheck.h).
 #include "HeapCheck.h"
 
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,27 +31,83 @@ void Say(const std::string& text)
     WriteFile(GetStdHandle(STD_ERROR_HANDLE), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
 }
 
-// The first heap found damaged is told once, by the test after which it was found: later tests
-// would only repeat it.
+// Where each heap of the process was first found damaged. A damaged heap stays damaged, and its
+// validation cannot tell new damage from the old: every later check still runs, and fails the
+// test after which a heap is damaged, naming where it was first found so (the real cause); damage
+// found before the first test fails the program.
 class CHeapWatch : public testing::EmptyTestEventListener {
 public:
-    bool damaged = false;
+    bool damagedAtStart = false;
 
-    void OnTestProgramStart(const testing::UnitTest&) override
+    void CheckAtStart()
     {
-        if (heapcheck::FirstDamagedHeap()) {
-            damaged = true;
-            Say("A heap of the process was damaged before the first test.\n");
-        }
+        if (Check("before the first test").empty())
+            return;
+        damagedAtStart = true;
+        Say("A heap of the process is damaged before the first test (by a static initialiser or the program's "
+            "start): the program fails.\n");
     }
     // Runs before the result printer's own OnTestEnd, so the failure is the test's.
     void OnTestEnd(const testing::TestInfo& test) override
     {
-        if (damaged || !heapcheck::FirstDamagedHeap())
-            return;
-        damaged = true;
-        ADD_FAILURE() << "A heap of the process is damaged after the test " << test.test_suite_name() << "."
-                      << test.name() << " (a write into a freed block or past the end of a block).";
+        const std::string after = std::string("after the test ") + test.test_suite_name() + "." + test.name();
+        for (const Damage& damage : Check(after)) {
+            if (damage.isNew)
+                ADD_FAILURE() << "A heap of the process is damaged " << after
+                              << " (a write into a freed block or past the end of a block).";
+            else
+                ADD_FAILURE() << "A heap of the process is still damaged " << after << ", as it was found first "
+                              << damage.firstFound << ": any damage this test did cannot be told from it.";
+        }
+    }
+    // The last check, after the program's teardown; false when a heap is damaged.
+    bool CheckAtTeardown()
+    {
+        bool intact = true;
+        for (const Damage& damage : Check("after the program's teardown")) {
+            intact = false;
+            if (damage.isNew)
+                Say("A heap of the process is damaged after the program's teardown (static destructors, atexit "
+                    "handlers, libraries freed).\n");
+            else
+                Say("A heap of the process is still damaged after the program's teardown, as it was found first " +
+                    damage.firstFound + ".\n");
+        }
+        return intact;
+    }
+
+private:
+    struct Damage {
+        bool isNew;
+        std::string firstFound;
+    };
+    struct Known {
+        HANDLE heap;
+        std::string firstFound;
+    };
+    std::vector<Known> known_;
+
+    // Every heap of the process found damaged now, each told new or known; a new one is recorded as
+    // first found `when`.
+    std::vector<Damage> Check(const std::string& when)
+    {
+        std::vector<Damage> found;
+        HANDLE damaged[heapcheck::kMostHeaps];
+        const DWORD count = heapcheck::DamagedHeaps(damaged);
+        for (HANDLE heap : std::span(damaged, count)) {
+            bool isKnown = false;
+            for (const Known& old : known_) {
+                if (old.heap == heap) {
+                    found.push_back({false, old.firstFound});
+                    isKnown = true;
+                }
+            }
+            if (!isKnown) {
+                known_.push_back({heap, when});
+                found.push_back({true, when});
+            }
+        }
+        return found;
     }
 };
 
@@ -126,24 +184,27 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     SetEnvironmentVariableW(heapcheck::kAtExitVariable, L"1");
     const std::vector<LoadedModule> atStart = LoadedModules();
-    auto* watch = new CHeapWatch;
-    testing::UnitTest::GetInstance()->listeners().Append(watch);
+    // Given back by GoogleTest after the tests: its teardown would delete it, and it checks once more.
+    CHeapWatch watch;
+    watch.CheckAtStart();
+    testing::UnitTest::GetInstance()->listeners().Append(&watch);
     int result = RUN_ALL_TESTS();
+    testing::UnitTest::GetInstance()->listeners().Release(&watch);
     if (result == 0 && !GTEST_FLAG_GET(list_tests) && testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
         std::fprintf(stderr, "No test matches the filter \"%s\": nothing was tested.\n",
                      GTEST_FLAG_GET(filter).c_str());
         result = 1;
     }
-    const bool damagedByTests = watch->damaged;
     // The teardown that matters, then the last check: the runtime's (atexit handlers, static
     // destructors; GoogleTest's own objects go with them) and that of the libraries tests loaded.
     std::cout.flush();
     std::fflush(nullptr);
     _cexit();
     FreeLibrariesTestsLoaded(atStart);
-    if (!damagedByTests && heapcheck::FirstDamagedHeap()) {
-        Say("A heap of the process is damaged after the program's teardown (static destructors, atexit handlers, "
-            "libraries freed).\n");
+    if (!watch.CheckAtTeardown())
+        result = 1;
+    if (watch.damagedAtStart) {
+        Say("The program fails: a heap of the process was damaged before the first test.\n");
         result = 1;
     }
     // Ended here rather than through the runtime's exit: there Wine lets go of the process first and

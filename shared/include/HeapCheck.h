@@ -12,6 +12,12 @@ inline constexpr wchar_t kAtExitVariable[] = L"QV_CHECK_HEAP_AT_EXIT";
 // A program that found its heap damaged at its exit ends with this status, the system's own.
 inline constexpr DWORD kDamagedStatus = 0xC0000374; // STATUS_HEAP_CORRUPTION
 
+// The process has a handful of heaps; more than this many is not a case to validate partly.
+inline constexpr DWORD kMostHeaps = 256;
+
+// The heaps of the process that fail validation, into `damaged`; their count.
+DWORD DamagedHeaps(HANDLE (&damaged)[kMostHeaps]) noexcept;
+
 // The first heap of the process that fails validation, or null when every heap is valid.
 HANDLE FirstDamagedHeap() noexcept;
 

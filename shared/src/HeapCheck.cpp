@@ -5,16 +5,22 @@
 
 namespace heapcheck {
 
+DWORD DamagedHeaps(HANDLE (&damaged)[kMostHeaps]) noexcept
+{
+    HANDLE heaps[kMostHeaps];
+    const DWORD count = GetProcessHeaps(kMostHeaps, heaps);
+    DWORD found = 0;
+    for (DWORD i = 0; i < count && i < kMostHeaps; ++i) {
+        if (!HeapValidate(heaps[i], 0, nullptr))
+            damaged[found++] = heaps[i];
+    }
+    return found;
+}
+
 HANDLE FirstDamagedHeap() noexcept
 {
-    // The process has a handful of heaps; more than this many is not a case to validate partly.
-    HANDLE heaps[256];
-    const DWORD count = GetProcessHeaps(256, heaps);
-    for (DWORD i = 0; i < count && i < 256; ++i) {
-        if (!HeapValidate(heaps[i], 0, nullptr))
-            return heaps[i];
-    }
-    return nullptr;
+    HANDLE damaged[kMostHeaps];
+    return DamagedHeaps(damaged) ? damaged[0] : nullptr;
 }
 
 int ExitCheckedIfAsked(int status) noexcept
