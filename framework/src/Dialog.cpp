@@ -21,16 +21,65 @@ ModalDialogHook& Hook()
 
 // Enter on a focused push button has the dialog manager send the button's click to the dialog
 // itself, also for a button of a child page or of a control made of several windows, whose own
-// parent handles its clicks: such a click goes on to that parent. True when it went.
+// parent handles its clicks: such a click goes on to that parent. Only that one: for Enter
+// elsewhere the manager names the default button by the first of the dialog's windows, at any
+// depth, with the default's identifier, which may be a part of a control (a typed edit's field
+// and spin button are 1 and 2, as IDOK and IDCANCEL), and that click is the dialog's own.
+// True when it went.
 bool PassClickToOwnParent(HWND dialog, WPARAM wp, LPARAM lp)
 {
     HWND control = reinterpret_cast<HWND>(lp);
-    if (!control || HIWORD(wp) != BN_CLICKED || !IsChild(dialog, control))
+    if (!control || HIWORD(wp) != BN_CLICKED || control != GetFocus() || !IsChild(dialog, control))
+        return false;
+    if (!(SendMessageW(control, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
         return false;
     HWND parent = GetParent(control);
     if (!parent || parent == dialog || LOWORD(wp) != static_cast<WORD>(GetDlgCtrlID(control)))
         return false;
     SendMessageW(parent, WM_COMMAND, wp, lp);
+    return true;
+}
+
+// The dialog manager's Enter does nothing at all when the first window with the default's
+// identifier is disabled (the field of a disabled typed edit, before the dialog's OK): the
+// default is then named by an identifier no window has, which comes back as this command.
+constexpr WORD kEnterDefaultId = 0xFFFE;
+
+thread_local bool askingDefault = false; // the dialog leaves DM_GETDEFID to the system
+
+// The system's answer to DM_GETDEFID: the default button's identifier with DC_HASDEFID.
+LRESULT DefaultAnswer(HWND dialog)
+{
+    askingDefault = true;
+    const LRESULT answer = DefDlgProcW(dialog, DM_GETDEFID, 0, 0);
+    askingDefault = false;
+    return answer;
+}
+
+// The first window of that identifier, at any depth, in the order the dialog manager looks.
+HWND FirstWithId(HWND parent, int id)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(child) == id)
+            return child;
+        if (HWND inner = FirstWithId(child, id))
+            return inner;
+    }
+    return nullptr;
+}
+
+// DM_GETDEFID: true when answered with kEnterDefaultId.
+bool NameDefaultApart(HWND dialog)
+{
+    if (askingDefault)
+        return false;
+    const LRESULT answer = DefaultAnswer(dialog);
+    if (HIWORD(answer) != DC_HASDEFID)
+        return false;
+    HWND first = FirstWithId(dialog, LOWORD(answer));
+    if (!first || first == GetDlgItem(dialog, LOWORD(answer)) || IsWindowEnabled(first))
+        return false;
+    SetWindowLongPtrW(dialog, DWLP_MSGRESULT, MAKELONG(kEnterDefaultId, DC_HASDEFID));
     return true;
 }
 
@@ -151,6 +200,14 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             RECT after{};
             if (self->m_hwnd && GetWindowRect(hwnd, &after) && after.left == before.left && after.top == before.top)
                 CenterDialog(hwnd);
+        } else if (msg == DM_GETDEFID && NameDefaultApart(hwnd)) {
+            result = TRUE;
+        } else if (msg == WM_COMMAND && LOWORD(wp) == kEnterDefaultId) {
+            // The default's click, as the dialog manager gives it; none while it is disabled.
+            const LRESULT answer = DefaultAnswer(hwnd);
+            HWND button = GetDlgItem(hwnd, LOWORD(answer));
+            if (HIWORD(answer) == DC_HASDEFID && (!button || IsWindowEnabled(button)))
+                result = self->HandleMessage(msg, MAKEWPARAM(LOWORD(answer), BN_CLICKED), reinterpret_cast<LPARAM>(button));
         } else if (msg == WM_COMMAND && PassClickToOwnParent(hwnd, wp, lp)) {
             result = TRUE;
         } else {

@@ -4,6 +4,8 @@
 // that its C++ object owns: the destructor destroys it when it still exists.
 // A button's click that the dialog manager sends to the dialog (Enter on the focused button)
 // goes on to the button's own parent when that is a child page or a control, not the dialog.
+// Enter elsewhere is the default button's, also where a part of a control (a typed edit's field
+// or spin button) has the default's identifier.
 
 #include <windows.h>
 

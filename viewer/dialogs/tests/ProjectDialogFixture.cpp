@@ -1,6 +1,7 @@
 // The fixture of the tests of the dialogs on project data.
 #include "ProjectDialogFixture.h"
 
+#include "Plugins.h"
 #include "QV2ResVIds.h"
 #include "fw/Resources.h"
 #include "wqv2_undo.h"
@@ -118,6 +119,24 @@ bool ProjectDialogTest::OpenSample()
     const std::wstring path = qvtest::TestProgramFolder() + L"samples\\sample.wqv";
     const int status = root->Open(path.c_str(), true);
     return status == wqv2_data::kOk || status == wqv2_data::kErrReadOnly;
+}
+
+bool ProjectDialogTest::LoadReportPlugin()
+{
+    CPluginHostInfo host;
+    host.resources = fw::ResourceModule();
+    std::wstring refused;
+    if (!gPlugins->LoadPlugins({{qvtest::BinFolder() + L"QV2R.dll", true}}, host, refused))
+        return false;
+    gPlugins->BroadcastOnStart(root);
+    gPlugins->BroadcastOnRegister();
+    return true;
+}
+
+void ProjectDialogTest::FreeReportPlugin()
+{
+    gPlugins->BroadcastOnExit();
+    gPlugins->FreeAll();
 }
 
 std::vector<std::vector<std::wstring>> ProjectDialogTest::ListRows(HWND list)

@@ -45,6 +45,10 @@ protected:
 
     // Opens the sample project (copied beside the tests) read-only; false when it cannot.
     bool OpenSample();
+    // The report plug-in loaded, started on the root and registered, as the viewer loads it;
+    // false when it refuses. FreeReportPlugin ends it.
+    bool LoadReportPlugin();
+    static void FreeReportPlugin();
     // The rows of a list view, each its cells from column 1 on.
     static std::vector<std::vector<std::wstring>> ListRows(HWND list);
 

@@ -191,20 +191,14 @@ protected:
     void SetUp() override
     {
         ReportOptionPagesTest::SetUp();
-        CPluginHostInfo host;
-        host.resources = fw::ResourceModule();
-        std::wstring refused;
-        ASSERT_TRUE(gPlugins->LoadPlugins({{qvtest::BinFolder() + L"QV2R.dll", true}}, host, refused));
-        gPlugins->BroadcastOnStart(root);
-        gPlugins->BroadcastOnRegister();
+        ASSERT_TRUE(LoadReportPlugin());
         report = gPlugins->FindReport(fw::LoadResString(IDS_REPORT_RESOURCES));
         ASSERT_NE(report, nullptr);
         ASSERT_TRUE(paper.Active());
     }
     void TearDown() override
     {
-        gPlugins->BroadcastOnExit();
-        gPlugins->FreeAll();
+        FreeReportPlugin();
         ReportOptionPagesTest::TearDown();
     }
 

@@ -1,18 +1,39 @@
 // The view-settings dialog with the viewer's own pages (start-up files, grid columns) and the
-// sort dialog, on the real controls library.
+// sort dialog, on the real controls library; the keys of the dialogs (Tab, access keys, Enter,
+// Escape) in every dialog and page of the viewer and the report plug-in.
 #include "ViewSettingsDlg.h"
 
+#include "AboutDlg.h"
+#include "BuiltInPages.h"
+#include "CalendarDlg.h"
+#include "CalendarsDlg.h"
 #include "ColumnIds.h"
+#include "DateSelectorDlg.h"
+#include "DialogFixture.h"
 #include "FilterCommands.h"
 #include "FilterDlg.h"
+#include "FiltersDlg.h"
+#include "FreezeDlg.h"
+#include "HolidaysDlg.h"
+#include "InfoDlg.h"
+#include "OptionsDlg.h"
+#include "PageTree.h"
 #include "ProjectDialogFixture.h"
 #include "QV2ResVIds.h"
+#include "RecordingPrinter.h"
+#include "ReportsDlg.h"
+#include "ScheduleFormatDlg.h"
+#include "SettingDlg.h"
 #include "Settings.h"
 #include "SortDlg.h"
+#include "TimeBarDlg.h"
 #include "fw/Window.h"
 
 #include <algorithm>
 #include <cwctype>
+#include <optional>
+#include <set>
+#include <typeinfo>
 
 namespace {
 
@@ -310,6 +331,332 @@ TEST_F(ViewSettingsPagesTest, CheckLists_theirButtonsTakeTabAndAccessKeys)
         EXPECT_EQ(ShownWords(seen->selectAllText), L"Select All");
         EXPECT_EQ(ShownWords(seen->noneText), L"None");
     }
+}
+
+// Every dialog and page of the viewer and the report plug-in, with the report plug-in loaded on
+// the sample project.
+class DialogKeysTest : public ViewSettingsPagesTest {
+protected:
+    void SetUp() override
+    {
+        ViewSettingsPagesTest::SetUp();
+        RegisterBuiltInReportOptionPages();
+        ASSERT_TRUE(OpenSample());
+        ASSERT_TRUE(LoadReportPlugin());
+    }
+    void TearDown() override
+    {
+        FreeReportPlugin();
+        ViewSettingsPagesTest::TearDown();
+    }
+};
+
+// One dialog under the keys: how it opens, how one of its pages is shown, and what its default
+// button ends it with (0: it has none, and Enter opens the item its list's double click opens).
+struct KeyRound {
+    KeyRound(std::string named, std::function<INT_PTR()> opens, INT_PTR ending = IDOK,
+             std::function<void(HWND dialog, HWND page)> shows = {})
+        : name(std::move(named)), run(std::move(opens)), byDefault(ending), show(std::move(shows))
+    {
+    }
+
+    std::string name;
+    std::function<INT_PTR()> run;
+    INT_PTR byDefault;
+    std::function<void(HWND dialog, HWND page)> show;
+};
+
+// A window that takes the focus from the user in a dialog, as seen there.
+struct KeyField {
+    std::string what; // class and identifier, up to the dialog
+    std::string kind;
+    bool spin = false; // a typed edit's field, whose spin button is pressed to reach it
+};
+
+std::string ClassOf(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    std::string narrow;
+    for (const wchar_t* c = name; *c; ++c)
+        narrow += static_cast<char>(*c);
+    return narrow;
+}
+
+std::string KindOf(HWND field)
+{
+    const LRESULT code = SendMessageW(field, WM_GETDLGCODE, 0, 0);
+    const std::string name = ClassOf(field);
+    if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+        return "push button";
+    if (code & DLGC_RADIOBUTTON)
+        return "radio button";
+    if (code & DLGC_BUTTON) {
+        const LONG type = GetWindowLongW(field, GWL_STYLE) & BS_TYPEMASK;
+        return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE ? "check box"
+                                                                                                             : "button";
+    }
+    if (name == "Edit")
+        return ClassOf(GetParent(field)) == "RKCC2EditFrame" ? "typed edit" : "edit";
+    if (name == "ComboBox")
+        return "combo";
+    if (name == "ListBox" || name == "SysListView32" || name == "SysTreeView32")
+        return "list";
+    return name;
+}
+
+// The windows of the dialog and its shown page that the user can give the focus to, in the
+// z-order: shown and enabled, neither text nor frame nor page nor a list's header; an unchecked
+// radio button only takes the focus with its check.
+void CollectKeyFields(HWND parent, std::vector<HWND>& fields)
+{
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        if (!(style & WS_VISIBLE) || (style & WS_DISABLED))
+            continue;
+        const LRESULT code = SendMessageW(child, WM_GETDLGCODE, 0, 0);
+        const bool uncheckedRadio = (code & DLGC_RADIOBUTTON) && SendMessageW(child, BM_GETCHECK, 0, 0) != BST_CHECKED;
+        const std::string name = ClassOf(child);
+        if (code != 0 && !(code & DLGC_STATIC) && !uncheckedRadio && name != "#32770" && name != "SysHeader32")
+            fields.push_back(child);
+        CollectKeyFields(child, fields);
+    }
+}
+
+std::string Describe(HWND field, HWND dialog)
+{
+    std::string what;
+    for (HWND window = field; window && window != dialog; window = GetParent(window))
+        what += (what.empty() ? "" : " in ") + ClassOf(window) + " " + std::to_string(GetDlgCtrlID(window));
+    return what;
+}
+
+// The pages of a paged dialog (none: the dialog alone).
+std::vector<HWND> PagesOf(HWND dialog)
+{
+    std::vector<HWND> pages;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassOf(child) == "#32770")
+            pages.push_back(child);
+    }
+    if (pages.empty())
+        pages.push_back(nullptr);
+    return pages;
+}
+
+// The fields of the dialog with that page of it shown: after the first page only the page's
+// own, as the dialog's are the same windows.
+std::vector<HWND> ShownFields(const KeyRound& round, HWND dialog, HWND page)
+{
+    if (page && round.show)
+        round.show(dialog, page);
+    std::vector<HWND> fields;
+    CollectKeyFields(page && page != PagesOf(dialog).front() ? page : dialog, fields);
+    return fields;
+}
+
+void ShowOptionPage(HWND dialog, HWND page)
+{
+    SendMessageW(dialog, WM_PAGE_ACTIVATE, 0, reinterpret_cast<LPARAM>(page));
+}
+
+// As a click on the report's entry.
+void ShowReportPage(HWND dialog, HWND page)
+{
+    HWND tree = GetDlgItem(dialog, IDC_REPORTS_TREE);
+    for (HTREEITEM item = TreeView_GetRoot(tree); item; item = treeitem::NextPreOrder(tree, item)) {
+        TVITEMW data{};
+        data.mask = TVIF_PARAM;
+        data.hItem = item;
+        if (TreeView_GetItem(tree, &data) && reinterpret_cast<HWND>(data.lParam) == page)
+            TreeView_SelectItem(tree, item);
+    }
+}
+
+// The clicks that reach a button's own parent while it lives: the button pressed.
+class CClickRecorder {
+public:
+    CClickRecorder() : m_hook(SetWindowsHookExW(WH_CALLWNDPROC, &Record, nullptr, GetCurrentThreadId()))
+    {
+        s_current = this;
+    }
+    ~CClickRecorder()
+    {
+        s_current = nullptr;
+        if (m_hook)
+            UnhookWindowsHookEx(m_hook);
+    }
+    CClickRecorder(const CClickRecorder&) = delete;
+    CClickRecorder& operator=(const CClickRecorder&) = delete;
+
+    std::vector<HWND> clicked;
+
+private:
+    static LRESULT CALLBACK Record(int code, WPARAM wp, LPARAM lp)
+    {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lp);
+        HWND from = sent ? reinterpret_cast<HWND>(sent->lParam) : nullptr;
+        if (code == HC_ACTION && s_current && sent->message == WM_COMMAND && HIWORD(sent->wParam) == BN_CLICKED && from &&
+            GetParent(from) == sent->hwnd)
+            s_current->clicked.push_back(from);
+        return CallNextHookEx(nullptr, code, wp, lp);
+    }
+
+    static inline CClickRecorder* s_current = nullptr;
+    HHOOK m_hook;
+};
+
+// Enter with the focus anywhere in any dialog or page does what its default button does: also
+// in a typed edit (whose field and spin button share the identifiers of OK and Cancel), after a
+// press on its spin button, in a combo, a check box, a list; on a focused push button it presses
+// that button, and on a list whose double click opens its item it opens the item. Escape
+// cancels them all.
+TEST_F(DialogKeysTest, EnterDoesWhatTheDefaultButtonDoesAndEscapeCancelsInEveryDialog)
+{
+    fwtest::CRecordingPrinter printer;
+    dlgtest::CSaveDialogRecorder saveDialogs;
+    wqv2_data::CCalendar* calendar = root->Calendars->GetCount() > 0 ? root->Calendars->GetAt(0) : nullptr;
+    ASSERT_NE(calendar, nullptr);
+    const auto modal = [](auto& dialog) { return dialog.RunModal(nullptr); };
+    std::vector<KeyRound> rounds = {
+        {"about", [&] { CAboutDlg d; return modal(d); }},
+        {"information", [&] { CInfoDlg d; return modal(d); }, IDCANCEL},
+        {"calendars", [&] { CCalendarsDlg d; return modal(d); }, 0},
+        {"calendar", [&] { CCalendarDlg d(calendar); return modal(d); }, IDCANCEL},
+        {"date selector", [&] { CDateSelectorDlg d{TDate()}; return modal(d); }},
+        {"filter", [&] { CFilterDlg d(nullptr); return modal(d); }},
+        {"filters", [&] { CFiltersDlg d; return modal(d); }, 0},
+        {"freeze", [&] { CFreezeDlg d; return modal(d); }},
+        {"holidays", [&] { CHolidaysDlg d; return modal(d); }, IDCANCEL},
+        {"setting", [&] { CSettingDlg d; return modal(d); }},
+        {"schedule format", [&] { CScheduleFormatDlg d; return modal(d); }},
+        {"sort", [&] { CSortDlg d; d.items = {{L"Alpha", 1}, {L"Beta", 2}}; return modal(d); }},
+        {"time bar", [&] { CTimeBarDlg d; return modal(d); }},
+        {"file options", [&] { COptionsDlg d(0); return modal(d); }, IDOK, &ShowOptionPage},
+        {"administration options", [&] { COptionsDlg d(1); return modal(d); }, IDOK, &ShowOptionPage},
+        {"report options", [&] { COptionsDlg d(2); return modal(d); }, IDOK, &ShowOptionPage},
+        // The printer's minimal margins disable the margins, typed edits before OK.
+        {"report options, minimal margins",
+         [&] {
+             SetSetting(L"ReportsPrinterMarginsMinimal", L"1");
+             COptionsDlg d(2);
+             const INT_PTR result = modal(d);
+             SetSetting(L"ReportsPrinterMarginsMinimal", L"");
+             return result;
+         },
+         IDOK, &ShowOptionPage},
+        {"view settings", [&] { CViewSettingsDlg d; return modal(d); }, IDOK, &ShowOptionPage},
+        {"reports", [&] { CReportsDlg d; return modal(d); }, IDOK, &ShowReportPage},
+    };
+
+    // Without a probe the rounds' dialogs are surveyed: the fields of each page.
+    struct Probe {
+        size_t page = 0;
+        size_t field = 0;
+        bool spin = false;
+        UINT key = VK_RETURN;
+    };
+    std::optional<Probe> probe;
+    const KeyRound* round = nullptr;
+    std::vector<std::vector<KeyField>> survey;
+    bool keyDown = false;        // the key is being handled
+    bool ended = false;          // the key ended the dialog
+    bool pressed = false;        // the focused push button's click reached its parent
+    std::string focusKind;       // of the window that had the focus
+    std::vector<std::string> opened; // the dialogs the key opened
+    Answer<fw::CDialog>([&](fw::CDialog& dialog) -> INT_PTR {
+        if (keyDown) {
+            opened.push_back(typeid(dialog).name());
+            return IDCANCEL;
+        }
+        HWND hwnd = dialog.Hwnd();
+        const std::vector<HWND> pages = PagesOf(hwnd);
+        if (!probe) {
+            for (HWND page : pages) {
+                std::vector<KeyField>& seen = survey.emplace_back();
+                for (HWND field : ShownFields(*round, hwnd, page)) {
+                    seen.push_back({Describe(field, hwnd), KindOf(field)});
+                    if (seen.back().kind == "typed edit")
+                        seen.push_back({seen.back().what, "spin", true});
+                }
+            }
+            return IDCANCEL;
+        }
+        if (probe->page >= pages.size())
+            return IDCANCEL;
+        const std::vector<HWND> fields = ShownFields(*round, hwnd, pages[probe->page]);
+        const std::vector<KeyField>& seen = survey[probe->page];
+        // The survey's field, whose spin presses follow it there.
+        size_t index = 0;
+        for (size_t i = 1; i <= probe->field; ++i)
+            index += seen[i].spin ? 0 : 1;
+        if (index >= fields.size() || Describe(fields[index], hwnd) != seen[probe->field].what)
+            return IDCANCEL;
+        HWND field = fields[index];
+        if (probe->spin) {
+            // A press on the up part of the spin button gives the field the focus.
+            HWND spin = GetDlgItem(GetParent(field), 2);
+            SendMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+            SendMessageW(spin, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+        } else {
+            SendMessageW(hwnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(field), TRUE);
+        }
+        HWND focus = GetFocus();
+        focusKind = focus == field ? KindOf(focus) : "the focus elsewhere";
+        CClickRecorder clicks;
+        // A button that opens a menu (the report period's) finds the menu's Escape waiting.
+        if (focusKind == "push button")
+            PostMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+        keyDown = true;
+        qvtest::DialogKey(hwnd, probe->key);
+        keyDown = false;
+        MSG left{};
+        while (PeekMessageW(&left, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) {
+        }
+        ended = dialog.HasEnded();
+        pressed = std::find(clicks.clicked.begin(), clicks.clicked.end(), focus) != clicks.clicked.end();
+        return 0;
+    });
+
+    std::set<std::string> kinds;
+    for (const KeyRound& tried : rounds) {
+        round = &tried;
+        probe.reset();
+        survey.clear();
+        round->run();
+        ASSERT_FALSE(survey.empty()) << tried.name;
+        for (size_t page = 0; page < survey.size(); ++page) {
+            EXPECT_FALSE(survey[page].empty()) << tried.name << ", page " << page;
+            for (size_t field = 0; field < survey[page].size(); ++field) {
+                const KeyField& seen = survey[page][field];
+                kinds.insert(seen.kind);
+                for (UINT key : {VK_RETURN, VK_ESCAPE}) {
+                    SCOPED_TRACE(tried.name + ", page " + std::to_string(page) + ", " + seen.kind + " " + seen.what +
+                                 (key == VK_RETURN ? ", Enter" : ", Escape"));
+                    probe = Probe{page, field, seen.spin, key};
+                    ended = pressed = false;
+                    focusKind.clear();
+                    opened.clear();
+                    const INT_PTR result = round->run();
+                    EXPECT_EQ(focusKind, seen.spin ? "typed edit" : seen.kind);
+                    if (key == VK_ESCAPE) {
+                        EXPECT_TRUE(ended);
+                        EXPECT_EQ(result, IDCANCEL);
+                    } else if (focusKind == "push button") {
+                        EXPECT_TRUE(pressed);
+                    } else if (tried.byDefault == 0) {
+                        EXPECT_FALSE(ended);
+                        EXPECT_EQ(opened.size(), 1u);
+                    } else {
+                        EXPECT_TRUE(ended);
+                        EXPECT_EQ(result, tried.byDefault);
+                    }
+                }
+            }
+        }
+    }
+    for (const char* kind : {"edit", "typed edit", "spin", "combo", "check box", "radio button", "push button", "list"})
+        EXPECT_EQ(kinds.count(kind), 1u) << kind;
 }
 
 TEST_F(ViewSettingsPagesTest, SortDialog_byNameIsStableAndOkGivesTheOrder)
