@@ -4,6 +4,7 @@
 #include "CalendarExceptionsInt.h"
 #include "CalendarInt.h"
 #include "Guard.h"
+#include "StoredValues.h"
 #include "TextSlots.h"
 #include "UndoInfo.h"
 #include "WorkingTimes.h"
@@ -115,7 +116,7 @@ int CCalendarExceptionInt::ImportCsv(const std::vector<std::wstring>&) { return 
 
 bool CCalendarExceptionInt::IsValid(bool)
 {
-    return Date != 0 && RangesWellFormed(WorkingTimes, WorkingTimeCount);
+    return stored::IsDayOrAbsent(Date) && RangesWellFormed(WorkingTimes, WorkingTimeCount);
 }
 
 int CCalendarExceptionInt::AddToOwner()

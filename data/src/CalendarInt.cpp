@@ -5,6 +5,7 @@
 #include "CalendarsInt.h"
 #include "DataInt.h"
 #include "Guard.h"
+#include "StoredValues.h"
 #include "HolidaysInt.h"
 #include "Library.h"
 #include "ResourcesInt.h"
@@ -220,6 +221,10 @@ int CCalendarInt::ImportCsv(const std::vector<std::wstring>&) { return 0; }
 bool CCalendarInt::IsValid(bool)
 {
     if (!Name || !*Name)
+        return false;
+    stored::CItemCharge charge;
+    charge.Text(Name);
+    if (!charge.Fits())
         return false;
     for (int list = 0; list < kLists; ++list) {
         if (!RangesWellFormed(WeekdayWorkingTimes[list], WeekdayWorkingTimeCounts[list]))

@@ -23,7 +23,12 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
     // An item already in a container or already registered would be inserted twice.
     if (!item || !t || !t->IsOpen() || item->IsInContainer() || item->IsAddedRegistered())
         return wqv2_data::kErrTransaction;
-    const bool idUsable = id == 0 ? m_nextId < INT_MAX : (id > 0 && id < INT_MAX);
+    if (m_addedSerial != t->Serial()) {
+        std::unordered_set<int>().swap(m_addedIds); // the last transaction's, and their room
+        m_addedSerial = t->Serial();
+    }
+    const bool idUsable = id == 0 ? m_nextId < INT_MAX : (id > 0 && id < INT_MAX && !IsIdTaken(id, *t));
+    item->KeepStorable();
     if (!item->IsValid(true) || !idUsable) {
         t->Rollback();
         return wqv2_data::kErrInvalid;
@@ -34,10 +39,30 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
         id = m_nextId++;
     else if (id >= m_nextId)
         m_nextId = id + 1;
+    m_addedIds.insert(id);
     const int status = t->RegisterAdded(item);
     if (status != 0) {
+        m_addedIds.erase(id);
         id = previousId;
         m_nextId = previousNext;
     }
     return status;
+}
+
+bool CContBase::IsIdTaken(int id, const CTransaction& t)
+{
+    // Every ID handed out or met so far lies below the counter.
+    if (id >= m_nextId)
+        return false;
+    if (m_addedIds.count(id) != 0)
+        return true;
+    // A load's items replace the ones in the container, which it does not compare with.
+    if (t.IsLoad())
+        return false;
+    if (m_heldStale) {
+        m_heldIds.clear();
+        CollectIds(m_heldIds);
+        m_heldStale = false;
+    }
+    return m_heldIds.count(id) != 0;
 }

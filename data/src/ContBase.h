@@ -9,6 +9,7 @@
 
 class CObjectBase;
 class CTextWriter;
+class CTransaction;
 class CXmlParser;
 class CXmlElement;
 
@@ -55,9 +56,14 @@ public:
 
 protected:
     // The add of every container: validity (else the open transaction is rolled back and 2),
-    // the ID (0 takes the next one; a given one must lie in 1 to INT_MAX - 1 and raises the
+    // the ID (0 takes the next one; a given one must lie in 1 to INT_MAX - 1, must not be held
+    // by an item of the container or one added to it in this transaction, and raises the
     // counter above it), then registration as added. Outside a transaction: 1, nothing changes.
     int AddCommon(CObjectBase* item, int& id);
+    // The IDs of the items in the container; called when they changed since the last time.
+    virtual void CollectIds(std::unordered_set<int>& ids) const = 0;
+    // Every insertion and removal of an item says so (it allocates nothing: commits must not).
+    void HeldItemsChanged() { m_heldStale = true; }
     // The collection element, and one item element filled by the item (for WriteXml).
     CXmlElement* BeginXmlCollection(CXmlParser* parser, CXmlElement* parent) const;
     void WriteXmlItem(CXmlParser* parser, CXmlElement* collection, CObjectBase* item) const;
@@ -78,8 +84,16 @@ protected:
     }
 
 private:
+    bool IsIdTaken(int id, const CTransaction& t);
+
     int m_kind;
     int m_nextId = 1; // never wraps: at INT_MAX no further ID is handed out
+    // IDs added in the transaction of that serial (the next one starts afresh).
+    std::unordered_set<int> m_addedIds;
+    unsigned m_addedSerial = 0;
+    // IDs of the items in the container, gathered again after they changed.
+    std::unordered_set<int> m_heldIds;
+    bool m_heldStale = true;
 };
 
 // Reads the items of one collection element one by one, as CContBase::ReadXml does for a whole

@@ -3,6 +3,7 @@
 
 #include "FiltersInt.h"
 #include "Guard.h"
+#include "StoredValues.h"
 #include "Library.h"
 #include "ResourceInt.h"
 #include "TextSlots.h"
@@ -251,7 +252,16 @@ int CFilterInt::ImportCsv(const std::vector<std::wstring>& fields)
     });
 }
 
-bool CFilterInt::IsValid(bool) { return Name && *Name; }
+bool CFilterInt::IsValid(bool)
+{
+    if (!Name || !*Name)
+        return false;
+    stored::CItemCharge charge;
+    charge.Elements(20 + m_excluded.size());
+    for (const wchar_t* text : {Name, ResourceName, ResourceNote, TaskName, TaskNote})
+        charge.Text(text);
+    return charge.Fits();
+}
 
 int CFilterInt::AddToOwner()
 {

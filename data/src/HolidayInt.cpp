@@ -3,6 +3,7 @@
 
 #include "Guard.h"
 #include "HolidaysInt.h"
+#include "StoredValues.h"
 #include "TextSlots.h"
 #include "UndoInfo.h"
 
@@ -62,7 +63,11 @@ int CHolidayInt::ImportCsv(const std::vector<std::wstring>& fields)
 
 bool CHolidayInt::IsValid(bool)
 {
-    return Name && *Name && static_cast<uint32_t>(Date) > TDate::kEmpty;
+    if (!Name || !*Name || !stored::IsDay(Date))
+        return false;
+    stored::CItemCharge charge;
+    charge.Text(Name);
+    return charge.Fits();
 }
 
 int CHolidayInt::AddToOwner()

@@ -54,8 +54,15 @@ public:
     // reads it from the decoded file text; other kinds have none and accept.
     virtual int ImportLegacySection(const wchar_t* /*text*/) { return 0; }
 
+    // Brings values that the file keeps narrower than the item (colours) to what it keeps,
+    // before every validity test: the item then holds what a save writes.
+    virtual void KeepStorable() {}
     virtual bool IsValid(bool /*adding*/) { return true; }
-    int Validate() { return IsValid(false) ? 0 : 2; }
+    int Validate()
+    {
+        KeepStorable();
+        return IsValid(false) ? 0 : 2;
+    }
 
     // Snapshot and register as modified; kinds that cannot change in place refuse with 1.
     virtual int MarkModified() { return 1; }

@@ -5,6 +5,7 @@
 #include "Guard.h"
 #include "Library.h"
 #include "ResourcesInt.h"
+#include "StoredValues.h"
 #include "TextSlots.h"
 #include "Transaction.h"
 #include "UndoInfo.h"
@@ -213,11 +214,31 @@ void CProjectSettingsInt::CommitModified(CUndoInfo* step)
     }
 }
 
+void CProjectSettingsInt::KeepStorable()
+{
+    for (Color& color : DayColors)
+        stored::KeepColorBits(color);
+    stored::KeepColorBits(NonWorkingTime);
+    stored::KeepColorBits(MonthsOdd);
+    stored::KeepColorBits(MonthsEven);
+}
+
 bool CProjectSettingsInt::IsValid(bool)
 {
-    const uint32_t start = DateStart;
-    const uint32_t end = DateEnd;
-    if (start <= TDate::kEmpty || end <= TDate::kEmpty || end < start)
+    if (!stored::IsDay(DateStart) || !stored::IsDay(DateEnd) ||
+        static_cast<uint32_t>(DateEnd) < static_cast<uint32_t>(DateStart))
+        return false;
+    stored::CItemCharge charge;
+    charge.Elements(40);
+    charge.Text(Currency);
+    for (const std::vector<FieldDefinition>* list : {&m_resourceFields, &m_taskFields}) {
+        for (const FieldDefinition& field : *list) {
+            charge.Elements(1);
+            charge.Text(field.name.c_str());
+            charge.Text(field.type.c_str());
+        }
+    }
+    if (!charge.Fits())
         return false;
     if (Scale[kScaleUnit] < 1 || Scale[kScaleUnit] > 6 || Scale[kScaleCount] <= 0)
         return false;

@@ -37,6 +37,7 @@ public:
     void InsertIntoOwner(CUndoInfo*) override {}
     void CommitModified(CUndoInfo* step) override;
     void RemoveFromOwner(CUndoInfo*) override {}
+    void KeepStorable() override;
     bool IsValid(bool adding) override;
     int MarkDeleted() override;
     int AddToOwner() override { return wqv2_data::kErrTransaction; }

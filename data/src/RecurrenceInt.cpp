@@ -5,6 +5,7 @@
 #include "Library.h"
 #include "Minutes.h"
 #include "RecurrencesInt.h"
+#include "StoredValues.h"
 #include "TaskInt.h"
 #include "TasksInt.h"
 #include "Transaction.h"
@@ -362,11 +363,22 @@ void CRecurrenceInt::RemoveFromOwner(CUndoInfo* step)
     KeepOrDestroyDeleted(this, step);
 }
 
+void CRecurrenceInt::KeepStorable() { TemplateInt()->KeepStorable(); }
+
 bool CRecurrenceInt::IsValid(bool)
 {
-    if (DateStart == 0)
+    if (!stored::IsDayOrAbsent(DateStart))
         return false;
-    if (EndType == kEndAtDate && static_cast<uint32_t>(EndDate) < static_cast<uint32_t>(DateStart))
+    if (EndType == kEndAtDate &&
+        (!stored::IsDayOrAbsent(EndDate) || static_cast<uint32_t>(EndDate) < static_cast<uint32_t>(DateStart)))
+        return false;
+    // The skipped days are ordered: the first and the last tell whether all can be written.
+    if (!m_skipped.empty() && (!stored::IsDay(*m_skipped.begin()) || !stored::IsDay(*m_skipped.rbegin())))
+        return false;
+    stored::CItemCharge charge;
+    charge.Elements(20 + m_skipped.size());
+    TemplateInt()->ChargeTexts(charge);
+    if (!charge.Fits())
         return false;
     if (EndType == kEndAfterCount && EndCount < 1)
         return false;

@@ -64,6 +64,7 @@ public:
     // The "Recurrence" element with its pattern, template and skipped days (RecurrenceXml.cpp).
     void WriteXml(CXmlParser* parser, CXmlElement* element) override;
     int ReadXml(CXmlParser* parser, CXmlElement* element) override;
+    void KeepStorable() override;
     bool IsValid(bool adding) override;
     int AddToOwner() override;
     void CopyWithId(const CObjectBase* other) override;

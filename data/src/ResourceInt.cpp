@@ -4,6 +4,7 @@
 #include "DataInt.h"
 #include "FiltersInt.h"
 #include "Guard.h"
+#include "StoredValues.h"
 #include "Library.h"
 #include "Minutes.h"
 #include "RecurrencesInt.h"
@@ -240,7 +241,24 @@ int CResourceInt::ImportCsv(const std::vector<std::wstring>& fields)
     return 0;
 }
 
-bool CResourceInt::IsValid(bool) { return Name && *Name; }
+void CResourceInt::KeepStorable()
+{
+    stored::KeepColorBits(ColorFg);
+    stored::KeepColorBits(ColorLabelBk);
+    stored::KeepColorBits(ColorScheduleBk);
+}
+
+bool CResourceInt::IsValid(bool)
+{
+    if (!Name || !*Name)
+        return false;
+    stored::CItemCharge charge;
+    charge.Elements(20);
+    charge.Text(Name);
+    charge.Text(Note);
+    charge.Fields(m_fields);
+    return charge.Fits();
+}
 
 int CResourceInt::AddToOwner()
 {

@@ -44,6 +44,7 @@ public:
     // The "Resource" element's children, its recurrences and its tasks (ResourceXml.cpp).
     void WriteXml(CXmlParser* parser, CXmlElement* element) override;
     int ReadXml(CXmlParser* parser, CXmlElement* element) override;
+    void KeepStorable() override;
     bool IsValid(bool adding) override;
     // A document may name a resource's calendar before the calendars are read. While links are
     // held, a calendar ID that finds no calendar yet is kept, and linked when the calendars are

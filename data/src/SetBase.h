@@ -46,6 +46,7 @@ public:
         }
         m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(lo), item);
         item->SetInContainer(true);
+        HeldItemsChanged();
     }
     // Removes this very item (not an equal one); nothing when absent. The item is looked for
     // among its equals first; a stale order makes that miss, and the whole set is scanned.
@@ -57,6 +58,7 @@ public:
         if (it != m_items.end()) {
             (*it)->SetInContainer(false);
             m_items.erase(it);
+            HeldItemsChanged();
         }
     }
     // First position whose item is not before the key (`before(item)`: the item sorts before it).
@@ -73,6 +75,12 @@ public:
                 hi = mid;
         }
         return lo;
+    }
+
+    void CollectIds(std::unordered_set<int>& ids) const override
+    {
+        for (const Item* item : m_items)
+            ids.insert(item->GetId());
     }
 
     void Refresh() override
@@ -120,6 +128,7 @@ private:
         // Taken out first, so destructors that look at the set find it consistent.
         std::vector<Item*> items;
         items.swap(m_items);
+        HeldItemsChanged();
         for (Item* item : items)
             delete item;
         // The room stays: a load makes it for the new items before the old ones go.

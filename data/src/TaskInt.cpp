@@ -3,6 +3,7 @@
 
 #include "Guard.h"
 #include "Minutes.h"
+#include "StoredValues.h"
 #include "TasksInt.h"
 #include "TextSlots.h"
 #include "UndoInfo.h"
@@ -263,13 +264,43 @@ void CTaskInt::RemoveFromOwner(CUndoInfo* step)
 
 int CTaskInt::ImportCsv(const std::vector<std::wstring>&) { return 0; }
 
+void CTaskInt::KeepStorable()
+{
+    stored::KeepColorBits(ColorFg);
+    stored::KeepColorBits(ColorBk);
+}
+
 bool CTaskInt::IsValid(bool)
 {
-    if (DateStart == 0 || DateEnd == 0)
+    if (!stored::IsDayOrAbsent(DateStart) || !stored::IsDayOrAbsent(DateEnd))
+        return false;
+    if (!stored::IsTaskTime(TimeStart) || !stored::IsTaskTime(TimeEnd))
+        return false;
+    if (Recurrence && !LinksOwnSeries())
+        return false;
+    stored::CItemCharge charge;
+    ChargeTexts(charge);
+    if (!charge.Fits())
         return false;
     if (static_cast<uint32_t>(DateStart) != static_cast<uint32_t>(DateEnd))
         return static_cast<uint32_t>(DateStart) < static_cast<uint32_t>(DateEnd);
     return TimeEnd >= TimeStart;
+}
+
+void CTaskInt::ChargeTexts(stored::CItemCharge& charge) const
+{
+    charge.Elements(20); // the task's element and its values
+    charge.Text(Name);
+    charge.Text(Note);
+    charge.Fields(m_fields);
+}
+
+bool CTaskInt::LinksOwnSeries() const
+{
+    // The file names the series by its ID within the task's own resource. (Deleting a series
+    // unlinks its tasks; an undo re-adds the series and its tasks in either order.)
+    const CResource* resource = Owner ? Owner->Resource : nullptr;
+    return resource && Recurrence->Owner == resource->Recurrences && Recurrence->ID > 0;
 }
 
 int CTaskInt::AddToOwner()

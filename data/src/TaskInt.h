@@ -12,6 +12,9 @@
 #include <memory>
 
 class CTasksInt;
+namespace stored {
+class CItemCharge;
+}
 
 class CTaskInt final : public wqv2_data::CTask, public CObjectBase {
 public:
@@ -45,6 +48,7 @@ public:
     // The "Task" element's children (TaskXml.cpp). A template (ID below 0) has no dates.
     void WriteXml(CXmlParser* parser, CXmlElement* element) override;
     int ReadXml(CXmlParser* parser, CXmlElement* element) override;
+    void KeepStorable() override;
     bool IsValid(bool adding) override;
     int AddToOwner() override;
     void CopyWithId(const CObjectBase* other) override;
@@ -53,6 +57,10 @@ public:
     // The template of a recurrence: no owning set, a recurrence link.
     bool IsTemplate() const { return Owner == nullptr && Recurrence != nullptr; }
     CTasksInt* OwnerInt() const;
+    // What the task's element costs the reader (its template's part, for a series).
+    void ChargeTexts(stored::CItemCharge& charge) const;
+    // A real task's link names an added series of its own resource.
+    bool LinksOwnSeries() const;
     const UserFieldValues& Fields() const { return m_fields; }
     // Moves (or with a null new name removes) the value of a user field; the task is marked
     // modified first unless it is a template. 0, or the failure of MarkModified.

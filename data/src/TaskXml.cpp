@@ -64,9 +64,9 @@ int CTaskInt::ReadXml(CXmlParser* parser, CXmlElement* element)
     if (ID >= 0) {
         // A template takes its days from its series; every other task needs all four.
         if (!xmlv::ReadDate(parser, element, L"DateStart", DateStart) ||
-            !xmlv::ReadTime(parser, element, L"TimeStart", TimeStart) ||
+            !xmlv::ReadTaskTime(parser, element, L"TimeStart", TimeStart) ||
             !xmlv::ReadDate(parser, element, L"DateEnd", DateEnd) ||
-            !xmlv::ReadTime(parser, element, L"TimeEnd", TimeEnd))
+            !xmlv::ReadTaskTime(parser, element, L"TimeEnd", TimeEnd))
             return kErrFormat;
     }
     xmlv::ReadColor(parser, element, L"ColorFg", 0x000000, ColorFg);

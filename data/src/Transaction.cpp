@@ -49,6 +49,7 @@ int CTransaction::Begin(const wchar_t* name)
     ResetLists();
     m_step = std::move(step);
     m_open = true;
+    ++m_serial;
     m_rolledBack = false;
     m_undoReplay = false;
     m_redoReplay = false;
@@ -104,7 +105,14 @@ int CTransaction::Validate()
     if (m_rolledBack || !m_open)
         return wqv2_data::kErrRolledBack;
     for (int kind = kKindFirst; kind <= kKindLast; ++kind) {
-        // A copy: validation must not see the list change under it.
+        // Copies: validation must not see the lists change under it. An item added and deleted
+        // again leaves nothing to test.
+        const std::vector<CObjectBase*> added = Lists(kind).added;
+        for (CObjectBase* item : added) {
+            const int status = item->IsDeletedRegistered() ? 0 : item->Validate();
+            if (status != 0)
+                return status;
+        }
         const std::vector<CObjectBase*> modified = Lists(kind).modified;
         for (CObjectBase* item : modified) {
             const int status = item->Validate();

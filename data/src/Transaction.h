@@ -29,6 +29,11 @@ public:
     void SetReplaySource(CUndoInfo* step) { m_replaySource = step; }
 
     bool IsOpen() const { return m_open; }
+    // Tells one transaction from the next (containers keep what they learnt within one).
+    unsigned Serial() const { return m_serial; }
+    // A load marks its transaction with the loaded bit: its items join containers that still
+    // hold the outgoing project.
+    bool IsLoad() const { return (m_changeBits & 1u) != 0; }
     bool IsRolledBack() const { return m_rolledBack; }
 
     // Registration (0, or 1 outside an open transaction).
@@ -39,8 +44,8 @@ public:
     // Items added so far under `kind` (loaders look up items read earlier in the same load).
     const std::vector<CObjectBase*>& Added(int kind) const;
 
-    // First step of a commit: 3 after a rollback, else the first failing Validate of a
-    // modified item.
+    // First step of a commit: 3 after a rollback, else the first failing Validate of an added
+    // or modified item (an added one may have been changed after its Add).
     int Validate();
     // Before End: room in every container for the items it will take, so that putting them in
     // allocates nothing. Throws std::bad_alloc when the room cannot be made.
@@ -73,6 +78,7 @@ private:
     std::unique_ptr<CUndoInfo> m_step;
     CUndoInfo* m_replaySource = nullptr; // not owned: the step being replayed
     bool m_open = false;
+    unsigned m_serial = 0;
     bool m_rolledBack = false;
     unsigned int m_changeBits = 0;
     bool m_undoReplay = false;

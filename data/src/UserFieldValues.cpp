@@ -35,6 +35,9 @@ void UserFieldValues::Set(const wchar_t* name, const wchar_t* value)
 {
     name = TextOrEmpty(name);
     value = TextOrEmpty(value);
+    // A value needs a name to be written under; the file keeps none without one.
+    if (*name == L'\0')
+        return;
     if (*value == L'\0')
         m_values.erase(name);
     else

@@ -10,6 +10,7 @@ public:
     int Count() const { return static_cast<int>(m_values.size()); }
     const wchar_t* NameAt(int index) const;          // null outside 0 to Count() - 1
     const wchar_t* Find(const wchar_t* name) const;  // null when none; null name counts as ""
+    // An empty value removes the entry; an empty name stores nothing (no file can name it).
     void Set(const wchar_t* name, const wchar_t* value);
     bool Has(const wchar_t* name) const { return Find(name) != nullptr; }
     // Moves the value under oldName to newName (null or "" removes it); true when there was one.

@@ -32,6 +32,7 @@ public:
     {
         m_items.push_back(item);
         item->SetInContainer(true);
+        HeldItemsChanged();
     }
     template <class P>
     void RemoveItem(const P* item)
@@ -40,7 +41,14 @@ public:
         if (it != m_items.end()) {
             (*it)->SetInContainer(false);
             m_items.erase(it);
+            HeldItemsChanged();
         }
+    }
+
+    void CollectIds(std::unordered_set<int>& ids) const override
+    {
+        for (const Item* item : m_items)
+            ids.insert(item->GetId());
     }
 
     void Refresh() override
@@ -77,6 +85,7 @@ private:
     {
         std::vector<Item*> items;
         items.swap(m_items);
+        HeldItemsChanged();
         for (Item* item : items)
             delete item;
         // The room stays: a load makes it for the new items before the old ones go.

@@ -23,7 +23,8 @@ CXmlStreamReader::CXmlStreamReader(Handler& handler) : m_handler(handler)
 void CXmlStreamReader::Charge(size_t chars)
 {
     m_charged += chars;
-    if (m_charged > kMaxElementChars)
+    m_built += chars;
+    if (m_charged > kMaxElementChars || m_built > kMaxBuiltChars)
         m_status = wqv2_data::kErrTooLarge;
 }
 
@@ -114,6 +115,9 @@ void CXmlStreamReader::Push(std::wstring_view name, std::wstring_view attributes
     if (parent.node) {
         frame.parser = parent.parser;
         frame.node = parent.parser->AddRawChild(parent.node, name, attributes);
+        frame.level = parent.level + 1;
+        if (frame.level == 2)
+            m_charged = 0; // an item of a collection inside the element
         Charge(kElementCost + name.size() + attributes.size());
     } else if (parent.tag != 0) {
         const Handler::Placement placement = m_handler.Enter(parent.tag, name);
@@ -124,6 +128,7 @@ void CXmlStreamReader::Push(std::wstring_view name, std::wstring_view attributes
                                          : placement.parser->StartRawDocument(name, attributes);
             frame.top = true;
             m_charged = 0;
+            m_built = 0;
             Charge(kElementCost + name.size() + attributes.size());
         }
     }

@@ -17,9 +17,15 @@ class CXmlStreamReader {
 public:
     // The handler's mark of the root element; 0 marks an element the handler is not told about.
     static constexpr int kRootTag = 1;
-    // What one built element may hold, counted in characters (a small fixed cost per element
-    // included): far above any real item, far below what a 32-bit process can spare.
+    // What one item may hold, counted in characters (a small fixed cost per element included):
+    // far above any real item, far below what a 32-bit process can spare. An item is a built
+    // element, or each grandchild of one (a resource's tasks and series, a calendar's
+    // exceptions: their count has no bound of its own, so one resource may hold any number of
+    // them), together with what follows it up to the next.
     static constexpr size_t kMaxElementChars = 128u * 1024 * 1024;
+    // What one built element may hold with all its items: more than a 32-bit process can hold
+    // as items (what a save could have written), so only a damaged file meets it.
+    static constexpr size_t kMaxBuiltChars = 1024u * 1024 * 1024;
 
     class Handler {
     public:
@@ -49,8 +55,8 @@ public:
     void Feed(std::wstring_view text);
     // The end of the text: an unterminated tag is dropped and every open element ends.
     void Finish();
-    // 0; 8 when elements nest deeper than CXmlParser::kMaxDepth; 15 (too large) when a built
-    // element or a tag outgrows kMaxElementChars.
+    // 0; 8 when elements nest deeper than CXmlParser::kMaxDepth; 15 (too large) when an item
+    // or a tag outgrows kMaxElementChars, or a built element kMaxBuiltChars.
     int Status() const { return m_status; }
 
 private:
@@ -59,6 +65,7 @@ private:
         CXmlParser* parser = nullptr; // the parser it is built in, or null
         CXmlElement* node = nullptr;
         bool top = false; // the handler placed it: Built is called for it
+        int level = 0;    // levels below the built element it belongs to
     };
 
     void Tag();
@@ -72,6 +79,7 @@ private:
     std::wstring m_run;         // text of a built element not yet ended by a "<"
     bool m_inTag = false;
     bool m_rootNamed = false;
-    size_t m_charged = 0; // characters held by the element being built
+    size_t m_charged = 0; // characters held by the item being built
+    size_t m_built = 0;   // characters held by the whole element being built
     int m_status = 0;
 };

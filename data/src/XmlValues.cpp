@@ -247,6 +247,17 @@ bool ReadTime(CXmlParser* parser, CXmlElement* element, std::wstring_view name, 
     return true;
 }
 
+bool ReadTaskTime(CXmlParser* parser, CXmlElement* element, std::wstring_view name, int& out)
+{
+    if (!ReadTime(parser, element, name, out))
+        return false;
+    // The writer gives a task's 1440 as "24:00" (TimeText); a time of day stops at 23:59.
+    std::wstring scratch;
+    if (TrimBlanks(ValueText(parser, element, name, scratch)) == L"24:00")
+        out = 1440;
+    return true;
+}
+
 void ReadUserFields(CXmlParser* parser, CXmlElement* element, UserFieldValues& values)
 {
     CXmlElement* fields = parser->FindChildElement(element, L"UserDefinedFields");

@@ -55,6 +55,8 @@ bool ReadColor(CXmlParser* parser, CXmlElement* element, std::wstring_view name,
                wqv2_data::Color& out);
 bool ReadDate(CXmlParser* parser, CXmlElement* element, std::wstring_view name, TDate& out);
 bool ReadTime(CXmlParser* parser, CXmlElement* element, std::wstring_view name, int& out);
+// A task's time, which may be the end of its day: "24:00" reads as 1440.
+bool ReadTaskTime(CXmlParser* parser, CXmlElement* element, std::wstring_view name, int& out);
 // Each "UserDefinedField" child of "UserDefinedFields" whose "Name" and "Value" are present and
 // not empty stores its value; everything else is skipped. Never fails.
 void ReadUserFields(CXmlParser* parser, CXmlElement* element, UserFieldValues& values);

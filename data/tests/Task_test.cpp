@@ -251,8 +251,11 @@ TEST_F(TaskTest, UserFields_emptyValueRemoves)
     EXPECT_EQ(t->GetUserFieldName(-1), nullptr);
     t->SetUserFieldValue(L"a", nullptr);
     EXPECT_EQ(t->GetUserFieldCount(), 1);
-    t->SetUserFieldValue(nullptr, L"x"); // a null name is the name ""
-    EXPECT_STREQ(t->GetUserFieldValue(L""), L"x");
+    // No file could name a value under the empty name: none is kept, as under a null name.
+    t->SetUserFieldValue(L"", L"x");
+    t->SetUserFieldValue(nullptr, L"x");
+    EXPECT_EQ(t->GetUserFieldValue(L""), nullptr);
+    EXPECT_EQ(t->GetUserFieldCount(), 1);
 }
 
 TEST_F(TaskTest, CopyFrom_taskInASetKeepsItsSet)

@@ -27,10 +27,12 @@ bool WriteOversizedProject(const std::wstring& path)
 {
     const std::string head = "<?xml version=\"1.0\"?>\r\n<Win-Quorvia>\r\n<FileInfo><Application>Win-Quorvia2-Viewer"
                              "</Application><DllRequiredVersion>2.0</DllRequiredVersion></FileInfo>\r\n<Data>\r\n"
-                             "<Resources>\r\n<Resource><ID>1</ID><Position>1</Position><Name>R</Name><Tasks>\r\n";
-    const std::string tail = "</Tasks></Resource>\r\n</Resources>\r\n</Data>\r\n</Win-Quorvia>\r\n";
-    constexpr int kTasks = 140;
-    // A note of a million characters: a block of letters that compresses as text does, repeated.
+                             "<Resources>\r\n<Resource><ID>1</ID><Position>1</Position><Name>R</Name><Tasks>\r\n"
+                             "<Task><ID>1</ID><Name>T</Name><Note>";
+    const std::string tail = "</Note></Task>\r\n</Tasks></Resource>\r\n</Resources>\r\n</Data>\r\n</Win-Quorvia>\r\n";
+    // One task's note of 140 million characters, more than one item may hold: a block of letters
+    // that compresses as text does, repeated to a million, and that piece repeated.
+    constexpr int kPieces = 140;
     std::string block(4096, ' ');
     unsigned seed = 1;
     for (char& c : block) {
@@ -39,26 +41,25 @@ bool WriteOversizedProject(const std::wstring& path)
         if (c > 'z')
             c = ' ';
     }
-    std::string task = "<Task><Note>";
-    while (task.size() < 1000000)
-        task += block;
-    task += "</Note></Task>\r\n";
+    std::string piece;
+    while (piece.size() < 1000000)
+        piece += block;
 
     qvtest::CDeflatedPieces pieces;
     if (!pieces.Ready())
         return false;
     const std::string packedHead = pieces.Pack(head, Z_FULL_FLUSH);
-    const std::string packedTask = pieces.Pack(task, Z_FULL_FLUSH);
+    const std::string packedPiece = pieces.Pack(piece, Z_FULL_FLUSH);
     const std::string packedTail = pieces.Pack(tail, Z_FINISH);
 
     uLong crc = qvtest::CDeflatedPieces::Crc(head);
-    const uLong taskCrc = qvtest::CDeflatedPieces::Crc(task);
-    for (int i = 0; i < kTasks; ++i)
-        crc = crc32_combine(crc, taskCrc, static_cast<z_off_t>(task.size()));
+    const uLong pieceCrc = qvtest::CDeflatedPieces::Crc(piece);
+    for (int i = 0; i < kPieces; ++i)
+        crc = crc32_combine(crc, pieceCrc, static_cast<z_off_t>(piece.size()));
     crc = crc32_combine(crc, qvtest::CDeflatedPieces::Crc(tail), static_cast<z_off_t>(tail.size()));
     const uint32_t packedSize =
-        static_cast<uint32_t>(packedHead.size() + kTasks * packedTask.size() + packedTail.size());
-    const uint32_t size = static_cast<uint32_t>(head.size() + kTasks * task.size() + tail.size());
+        static_cast<uint32_t>(packedHead.size() + kPieces * packedPiece.size() + packedTail.size());
+    const uint32_t size = static_cast<uint32_t>(head.size() + kPieces * piece.size() + tail.size());
 
     std::string header("PK\x03\x04", 4);
     const auto put = [&header](uint32_t value, int bytes) {
@@ -81,8 +82,8 @@ bool WriteOversizedProject(const std::wstring& path)
         return false;
     bool written = std::fwrite(header.data(), 1, header.size(), file) == header.size() &&
                    std::fwrite(packedHead.data(), 1, packedHead.size(), file) == packedHead.size();
-    for (int i = 0; written && i < kTasks; ++i)
-        written = std::fwrite(packedTask.data(), 1, packedTask.size(), file) == packedTask.size();
+    for (int i = 0; written && i < kPieces; ++i)
+        written = std::fwrite(packedPiece.data(), 1, packedPiece.size(), file) == packedPiece.size();
     written = written && std::fwrite(packedTail.data(), 1, packedTail.size(), file) == packedTail.size();
     return std::fclose(file) == 0 && written;
 }
@@ -538,8 +539,8 @@ TEST_F(FrameTest, OpenAndReload_aFailureThatClosedTheProjectSaysSo)
                                              plan + L"." + closed);
 }
 
-// A project too large to read, through the real data library: one resource holding more text than
-// an item may is refused as too large, and the project that was open stays.
+// A project too large to read, through the real data library: one task holding more text than an
+// item may is refused as too large, and the project that was open stays.
 TEST_F(FrameTest, Open_aProjectTooLargeToReadSaysSoAndKeepsWhatIsOpen)
 {
     ASSERT_TRUE(program.Copy(qvtest::BinFolder() + L"QV2D.dll", L"QV2D.dll"));

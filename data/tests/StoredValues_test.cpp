@@ -1,0 +1,314 @@
+// What the library accepts it writes and reads back: values a project file cannot hold are
+// refused when they are set (2, the item unchanged), and what is accepted comes back from a save
+// opened in a new data root; through QV2D.dll and real files.
+#include "FileTestEnv.h"
+
+#include <string>
+#include <string_view>
+
+using namespace wqv2_data;
+using namespace qv2dtest;
+
+namespace {
+
+const TDate kPastLastDay(TDate::kLastDay + 1);
+const TDate kBeforeFirstDay(TDate::kFirstDay - 1);
+
+class StoredValuesTest : public FileTest {
+protected:
+    // The library's data root made anew (as by another program) and `path` opened in it.
+    int OpenInNewRoot(const std::wstring& path)
+    {
+        store.Clear();
+        Qv2d().freeData();
+        root = Qv2d().getData(&store);
+        return root ? root->Open(path.c_str(), false) : -1;
+    }
+
+    // `fill` sets up a new item in an open transaction; its Add's status comes back. A refused
+    // item stays the caller's and is dropped; an accepted one is committed.
+    template <class Item, class Set, class Fill>
+    int TryAdd(Set* set, Fill fill)
+    {
+        if (Begin() != 0)
+            return -1;
+        Item* item = set->CreateNew();
+        fill(item);
+        const int status = set->Add(item);
+        if (status != 0) {
+            item->ID = 0; // never added: destroyed at once
+            item->MarkDeleted();
+        }
+        else if (Commit() != 0)
+            return -1;
+        return status;
+    }
+    // `change` edits a committed item after its MarkModified; the commit's status comes back.
+    template <class Item, class Change>
+    int TryChange(Item* item, Change change)
+    {
+        if (Begin() != 0 || item->MarkModified() != 0)
+            return -1;
+        change(item);
+        return Commit();
+    }
+
+    CRecurrence* AddSeries(CResource* resource, TDate start)
+    {
+        CRecurrence* added = nullptr;
+        const int status = TryAdd<CRecurrence>(resource->Recurrences, [&](CRecurrence* s) {
+            s->Frequency = kDaily;
+            s->DateStart = start;
+            s->Task->SetName(L"daily");
+            added = s;
+        });
+        return status == 0 ? added : nullptr;
+    }
+};
+
+TEST_F(StoredValuesTest, Refusals_whatAFileCannotHoldIsRefusedWhereItIsSet)
+{
+    CResource* anna = AddResource(L"Anna");
+    CResource* ben = AddResource(L"Ben");
+    ASSERT_TRUE(anna && ben);
+    CTask* task = AddTask(anna, Day(3, 1), 480, Day(3, 1), 600);
+    ASSERT_NE(task, nullptr);
+    CRecurrence* bensSeries = AddSeries(ben, Day(1, 1));
+    ASSERT_NE(bensSeries, nullptr);
+
+    // Days after 31 December 9999 or before 1 January 1, in every day property.
+    const auto taskWith = [&](TDate start, int m1, TDate end, int m2) {
+        return TryAdd<CTask>(anna->Tasks, [&](CTask* t) {
+            t->DateStart = start;
+            t->TimeStart = m1;
+            t->DateEnd = end;
+            t->TimeEnd = m2;
+        });
+    };
+    EXPECT_EQ(taskWith(Day(3, 2), 0, kPastLastDay, 0), kErrInvalid);
+    EXPECT_EQ(taskWith(kBeforeFirstDay, 0, Day(3, 2), 0), kErrInvalid);
+    EXPECT_EQ(taskWith(TDate(TDate::kLastDay), 0, TDate(TDate::kLastDay), 1440), 0);
+    EXPECT_EQ(TryChange(task, [](CTask* t) { t->DateEnd = kPastLastDay; }), kErrInvalid);
+    EXPECT_EQ(static_cast<uint32_t>(task->DateEnd), static_cast<uint32_t>(Day(3, 1)));
+    // Changed after its Add, before the commit.
+    ASSERT_EQ(Begin(), 0);
+    CTask* late = anna->Tasks->CreateNew();
+    late->DateStart = late->DateEnd = Day(3, 3);
+    ASSERT_EQ(anna->Tasks->Add(late), 0);
+    late->DateEnd = kPastLastDay;
+    EXPECT_EQ(Commit(), kErrInvalid);
+    EXPECT_EQ(anna->Tasks->GetCount(), 2);
+    const auto holiday = [&](TDate day) {
+        return TryAdd<CHoliday>(root->Holidays, [&](CHoliday* h) {
+            h->SetName(L"Feast");
+            h->Date = day;
+        });
+    };
+    EXPECT_EQ(holiday(kPastLastDay), kErrInvalid);
+    EXPECT_EQ(holiday(kBeforeFirstDay), kErrInvalid);
+    EXPECT_EQ(root->Holidays->GetCount(), 0);
+    ASSERT_EQ(TryAdd<CCalendar>(root->Calendars, [](CCalendar* c) { c->SetName(L"Plant"); }), 0);
+    CCalendar* plant = root->Calendars->GetAt(0);
+    EXPECT_EQ(TryAdd<CCalendarException>(plant->Exceptions, [](CCalendarException* e) { e->Date = kPastLastDay; }),
+              kErrInvalid);
+    EXPECT_EQ(plant->Exceptions->GetCount(), 0);
+    EXPECT_EQ(AddSeries(anna, kPastLastDay), nullptr);
+    EXPECT_EQ(TryChange(bensSeries, [](CRecurrence* s) {
+                  s->EndType = kEndAtDate;
+                  s->EndDate = kPastLastDay;
+              }),
+              kErrInvalid);
+    EXPECT_EQ(bensSeries->EndType, kEndNever);
+    // A skipped day the file could not give back, added by the caller directly.
+    EXPECT_EQ(TryChange(bensSeries, [](CRecurrence* s) { s->AddException(kPastLastDay); }), kErrInvalid);
+    EXPECT_FALSE(bensSeries->IsException(kPastLastDay));
+    CProjectSettings* settings = root->ProjectSettings;
+    const uint32_t settingsEnd = settings->DateEnd;
+    EXPECT_EQ(TryChange(settings, [](CProjectSettings* s) { s->DateEnd = kPastLastDay; }), kErrInvalid);
+    EXPECT_EQ(static_cast<uint32_t>(settings->DateEnd), settingsEnd);
+
+    // Task times outside 0 to 1440 (24:00).
+    EXPECT_EQ(taskWith(Day(3, 2), 0, Day(3, 4), 1441), kErrInvalid);
+    EXPECT_EQ(taskWith(Day(3, 2), -1, Day(3, 4), 60), kErrInvalid);
+    EXPECT_EQ(TryChange(task, [](CTask* t) { t->TimeStart = 1500; }), kErrInvalid);
+    EXPECT_EQ(task->TimeStart, 480);
+
+    // Identifiers already used in their collection: by a committed item, or by one added in the
+    // same transaction.
+    EXPECT_EQ(TryAdd<CTask>(anna->Tasks, [&](CTask* t) {
+                  t->ID = task->ID;
+                  t->DateStart = t->DateEnd = Day(4, 1);
+              }),
+              kErrInvalid);
+    EXPECT_EQ(TryAdd<CResource>(root->Resources, [&](CResource* r) {
+                  r->ID = anna->ID;
+                  r->SetName(L"Other");
+              }),
+              kErrInvalid);
+    EXPECT_EQ(TryAdd<CRecurrence>(ben->Recurrences, [&](CRecurrence* s) {
+                  s->ID = bensSeries->ID;
+                  s->DateStart = Day(1, 1);
+              }),
+              kErrInvalid);
+    EXPECT_EQ(TryAdd<CCalendar>(root->Calendars, [&](CCalendar* c) {
+                  c->ID = plant->ID;
+                  c->SetName(L"Office");
+              }),
+              kErrInvalid);
+    ASSERT_EQ(TryAdd<CCalendarException>(plant->Exceptions, [](CCalendarException* e) { e->Date = Day(5, 1); }), 0);
+    EXPECT_EQ(TryAdd<CCalendarException>(plant->Exceptions, [&](CCalendarException* e) {
+                  e->ID = plant->Exceptions->GetAt(0)->ID;
+                  e->Date = Day(5, 2);
+              }),
+              kErrInvalid);
+    ASSERT_EQ(TryAdd<CFilter>(root->Filters, [](CFilter* f) { f->SetName(L"All"); }), 0);
+    EXPECT_EQ(TryAdd<CFilter>(root->Filters, [&](CFilter* f) {
+                  f->ID = root->Filters->GetAt(0)->ID;
+                  f->SetName(L"Some");
+              }),
+              kErrInvalid);
+    ASSERT_EQ(Begin(), 0);
+    CHoliday* first = root->Holidays->CreateNew();
+    first->SetName(L"First");
+    first->Date = Day(6, 1);
+    first->ID = 7;
+    ASSERT_EQ(root->Holidays->Add(first), 0);
+    CHoliday* second = root->Holidays->CreateNew();
+    second->SetName(L"Second");
+    second->Date = Day(6, 2);
+    second->ID = 7;
+    EXPECT_EQ(root->Holidays->Add(second), kErrInvalid);
+    second->ID = 0;
+    second->MarkDeleted();
+    EXPECT_EQ(root->Resources->GetCount(nullptr), 2);
+    EXPECT_EQ(root->Calendars->GetCount(), 1);
+    EXPECT_EQ(root->Filters->GetCount(), 1);
+    EXPECT_EQ(root->Holidays->GetCount(), 0);
+    EXPECT_EQ(anna->Tasks->GetCount(), 2);
+    EXPECT_EQ(ben->Recurrences->GetCount(), 1);
+    EXPECT_EQ(plant->Exceptions->GetCount(), 1);
+    // An ID freed by a deletion is free again, and a load's IDs meet only each other.
+    CTask* other = AddTask(anna, Day(7, 1), 0, Day(7, 1), 60, L"other");
+    ASSERT_NE(other, nullptr);
+    const int freed = other->ID;
+    EXPECT_EQ(TryAdd<CTask>(anna->Tasks, [&](CTask* t) {
+                  t->ID = freed;
+                  t->DateStart = t->DateEnd = Day(7, 2);
+              }),
+              kErrInvalid);
+    ASSERT_EQ(Begin(), 0);
+    ASSERT_EQ(other->MarkDeleted(), 0);
+    ASSERT_EQ(Commit(), 0);
+    EXPECT_EQ(TryAdd<CTask>(anna->Tasks, [&](CTask* t) {
+                  t->ID = freed;
+                  t->DateStart = t->DateEnd = Day(7, 2);
+              }),
+              0);
+    const std::wstring path = Path(L"ids.xml");
+    ASSERT_EQ(root->Save(path.c_str(), false), 0);
+    EXPECT_EQ(root->Open(path.c_str(), false), 0);
+    anna = root->Resources->GetAt(0);
+    ben = root->Resources->GetAt(1);
+    ASSERT_TRUE(anna && ben);
+
+    // A user-field value under an empty name is not taken.
+    ASSERT_EQ(Begin(), 0);
+    task = anna->Tasks->GetAt(0);
+    ASSERT_EQ(task->MarkModified(), 0);
+    task->SetUserFieldValue(L"", L"lost");
+    EXPECT_EQ(task->GetUserFieldCount(), 0);
+    EXPECT_EQ(Commit(), 0);
+    anna->SetUserFieldValue(L"", L"lost");
+    EXPECT_EQ(anna->GetUserFieldCount(), 0);
+
+    // A task linked to a series of another resource.
+    bensSeries = ben->Recurrences->GetAt(0);
+    EXPECT_EQ(TryAdd<CTask>(anna->Tasks, [&](CTask* t) {
+                  t->DateStart = t->DateEnd = Day(8, 1);
+                  t->Recurrence = bensSeries;
+              }),
+              kErrInvalid);
+    EXPECT_EQ(TryChange(task, [&](CTask* t) { t->Recurrence = bensSeries; }), kErrInvalid);
+    EXPECT_EQ(task->Recurrence, nullptr);
+    EXPECT_EQ(anna->Tasks->GetCount(), 3);
+
+    // Colours: the item holds the 24 bits a save keeps.
+    ASSERT_EQ(TryChange(task, [](CTask* t) {
+                  t->ColorFg = 0x7F123456;
+                  t->ColorBk = 0xFF000001;
+              }),
+              0);
+    EXPECT_EQ(task->ColorFg, 0x123456u);
+    EXPECT_EQ(task->ColorBk, 0x000001u);
+    ASSERT_EQ(TryChange(anna, [](CResource* r) { r->ColorScheduleBk = 0x01FFFFFF; }), 0);
+    EXPECT_EQ(anna->ColorScheduleBk, 0xFFFFFFu);
+    ASSERT_EQ(TryChange(settings = root->ProjectSettings, [](CProjectSettings* s) { s->MonthsOdd = 0x80000000 | 0xABCDEF; }), 0);
+    EXPECT_EQ(settings->MonthsOdd, 0xABCDEFu);
+
+    // Texts beyond what the reader takes of one item: ampersands are written as five characters.
+    const std::wstring ampersands(26u << 20, L'&');
+    EXPECT_EQ(TryChange(task, [&](CTask* t) { t->SetNote(ampersands.c_str()); }), kErrInvalid);
+    EXPECT_EQ(std::wstring_view(task->Note).size(), 0u); // (not printed: millions of characters)
+    const std::wstring letters(26u << 20, L'n');
+    EXPECT_EQ(TryChange(task, [&](CTask* t) { t->SetNote(letters.c_str()); }), 0);
+}
+
+TEST_F(StoredValuesTest, RoundTrip_dayEndsAndTimesOfManyDayTasks)
+{
+    CResource* anna = AddResource(L"Anna");
+    ASSERT_NE(anna, nullptr);
+    struct Times {
+        TDate d1;
+        int m1;
+        TDate d2;
+        int m2;
+    };
+    const Times cases[] = {
+        {Day(3, 1), 480, Day(3, 1), 1440},   // a working day up to its end
+        {Day(3, 2), 0, Day(3, 2), 1440},     // the whole day
+        {Day(3, 3), 1440, Day(3, 3), 1440},  // at the end of the day
+        {Day(3, 4), 1320, Day(3, 9), 1440},  // several days up to the end of the last
+        {Day(3, 10), 1440, Day(3, 12), 0},   // from the end of a day
+        {TDate(TDate::kLastDay), 0, TDate(TDate::kLastDay), 1440},
+    };
+    for (const Times& c : cases)
+        ASSERT_NE(AddTask(anna, c.d1, c.m1, c.d2, c.m2), nullptr);
+    const std::wstring before = DumpModel(root);
+    for (bool zipped : {false, true}) {
+        const std::wstring path = Path(zipped ? L"times.wqv" : L"times.xml");
+        ASSERT_EQ(root->Save(path.c_str(), zipped), 0);
+        ASSERT_EQ(OpenInNewRoot(path), 0) << zipped;
+        EXPECT_EQ(DumpModel(root), before) << zipped;
+    }
+}
+
+// One resource holding more than the reader once took of one element (48 notes of 3 million
+// characters, 144 million in all): saved, opened again, the same. (130,000 plain tasks on one
+// resource cross the same bound; under Wine's heap checks they take a minute.)
+TEST_F(StoredValuesTest, RoundTrip_oneResourceWithMoreThanAnItemMayHold)
+{
+    CResource* anna = AddResource(L"Anna");
+    ASSERT_NE(anna, nullptr);
+    std::wstring note(3000000, L'x');
+    ASSERT_EQ(Begin(), 0);
+    for (int i = 0; i < 48; ++i) {
+        CTask* t = anna->Tasks->CreateNew();
+        t->DateStart = t->DateEnd = Day(2, 1 + i % 28);
+        note[0] = static_cast<wchar_t>(L'A' + i % 26);
+        t->SetNote(note.c_str());
+        ASSERT_EQ(anna->Tasks->Add(t), 0);
+    }
+    ASSERT_EQ(Commit(), 0);
+    const std::wstring path = Path(L"notes.xml");
+    ASSERT_EQ(root->Save(path.c_str(), false), 0);
+    ASSERT_EQ(OpenInNewRoot(path), 0);
+    CResource* read = root->Resources->GetAt(0);
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->Tasks->GetCount(), 48);
+    for (int i = 0; i < 48; ++i) {
+        const std::wstring_view text = read->Tasks->GetAt(i)->Note;
+        EXPECT_TRUE(text.size() == note.size() && text.substr(1) == std::wstring_view(note).substr(1)) << i;
+    }
+}
+
+} // namespace
