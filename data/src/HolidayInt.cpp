@@ -57,7 +57,7 @@ int CHolidayInt::ImportCsv(const std::vector<std::wstring>& fields)
     if (fields.size() > 1)
         ::SetString(fields[1].c_str(), Name);
     if (fields.size() > 2)
-        Date = TDate::Parse(fields[2].c_str());
+        Date = TDate::ParseFixed(fields[2].c_str());
     return 0;
 }
 

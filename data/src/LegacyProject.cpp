@@ -32,11 +32,11 @@ void FillTask(CTaskInt& task, const std::vector<std::wstring>& fields)
     if (has(0))
         task.ID = ctext::ParseInt(fields[0]);
     if (has(2))
-        task.DateStart = TDate::Parse(fields[2].c_str());
+        task.DateStart = TDate::ParseFixed(fields[2].c_str());
     if (has(3))
         task.TimeStart = TTime::ParseFixed(fields[3].c_str()).minutes;
     if (has(4))
-        task.DateEnd = TDate::Parse(fields[4].c_str());
+        task.DateEnd = TDate::ParseFixed(fields[4].c_str());
     if (has(5))
         task.TimeEnd = TTime::ParseFixed(fields[5].c_str()).minutes;
     if (has(6))

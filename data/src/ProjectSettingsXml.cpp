@@ -189,9 +189,9 @@ int CProjectSettingsInt::ImportLegacySection(const wchar_t* text)
         const auto given = [&fields](size_t column) { return column < fields.size() && !fields[column].empty(); };
         if (fields[0] == timeBar) {
             if (given(1))
-                DateStart = TDate::Parse(fields[1].c_str());
+                DateStart = TDate::ParseFixed(fields[1].c_str());
             if (given(2))
-                DateEnd = TDate::Parse(fields[2].c_str());
+                DateEnd = TDate::ParseFixed(fields[2].c_str());
             if (given(3))
                 Scale[kScaleUnit] = ctext::ParseInt(fields[3]);
             if (given(4))

@@ -85,13 +85,13 @@ int CRecurrencePatternMonthlyInt::ReadXml(CXmlParser* parser, CXmlElement* patte
 {
     if (!ReadRequired(parser, pattern, L"MInterval", MInterval) || !ReadRequired(parser, pattern, L"MType", MType))
         return kErrFormat;
-    if (MType != 0) {
-        if (!ReadRequired(parser, pattern, L"MPosition", MPosition) || !ReadRequired(parser, pattern, L"MWeekday", MWeekday))
-            return kErrFormat;
-    } else if (!ReadRequired(parser, pattern, L"MDayOfMonth", MDayOfMonth)) {
-        return kErrFormat;
-    }
-    return 0;
+    // The fields of the form chosen are required; those of the other form are read too when
+    // present (the writer writes all of them), so they come back as they were set.
+    const bool dayForm = MType == 0;
+    const bool day = xmlv::ReadInt(parser, pattern, L"MDayOfMonth", MDayOfMonth);
+    const bool position = xmlv::ReadInt(parser, pattern, L"MPosition", MPosition);
+    const bool weekday = xmlv::ReadInt(parser, pattern, L"MWeekday", MWeekday);
+    return (dayForm ? day : position && weekday) ? 0 : kErrFormat;
 }
 
 void CRecurrencePatternYearlyInt::WriteXml(CXmlParser* parser, CXmlElement* pattern) const
@@ -107,13 +107,11 @@ int CRecurrencePatternYearlyInt::ReadXml(CXmlParser* parser, CXmlElement* patter
 {
     if (!ReadRequired(parser, pattern, L"YType", YType) || !ReadRequired(parser, pattern, L"YMonth", YMonth))
         return kErrFormat;
-    if (YType != 0) {
-        if (!ReadRequired(parser, pattern, L"YPosition", YPosition) || !ReadRequired(parser, pattern, L"YWeekday", YWeekday))
-            return kErrFormat;
-    } else if (!ReadRequired(parser, pattern, L"YDayOfMonth", YDayOfMonth)) {
-        return kErrFormat;
-    }
-    return 0;
+    const bool dayForm = YType == 0;
+    const bool day = xmlv::ReadInt(parser, pattern, L"YDayOfMonth", YDayOfMonth);
+    const bool position = xmlv::ReadInt(parser, pattern, L"YPosition", YPosition);
+    const bool weekday = xmlv::ReadInt(parser, pattern, L"YWeekday", YWeekday);
+    return (dayForm ? day : position && weekday) ? 0 : kErrFormat;
 }
 
 void CRecurrenceInt::WriteXml(CXmlParser* parser, CXmlElement* element)
@@ -169,7 +167,7 @@ int CRecurrenceInt::ReadXml(CXmlParser* parser, CXmlElement* element)
     for (CXmlElement* child = parser->FirstChildElement(skipped); child; child = parser->NextChildElement(skipped)) {
         if (child->Name() != L"Date")
             continue;
-        const TDate day = TDate::Parse(parser->GetElementText(child).c_str());
+        const TDate day = TDate::ParseFixed(parser->GetElementText(child).c_str());
         if (day.IsReal())
             m_skipped.insert(day);
     }

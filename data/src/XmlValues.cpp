@@ -8,6 +8,7 @@
 #include "TTime.h"
 
 #include <charconv>
+#include <cstring>
 
 using wqv2_data::Color;
 
@@ -133,9 +134,20 @@ void AddBool(CXmlParser* parser, CXmlElement* parent, std::wstring_view name, bo
     AddText(parser, parent, name, value ? L"1" : L"0");
 }
 
+std::wstring NumberText(double value)
+{
+    // Six digits hold most values and keep the text older files have for them (100000 rather
+    // than 1e+05); a number they would round is written with every digit it needs.
+    std::wstring text = ctext::DoubleText(value);
+    double back = 0.0;
+    if (ParseReadableDouble(text, back) && std::memcmp(&back, &value, sizeof value) == 0)
+        return text;
+    return ctext::DoubleRoundTrip(value);
+}
+
 void AddDouble(CXmlParser* parser, CXmlElement* parent, std::wstring_view name, double value)
 {
-    AddText(parser, parent, name, ctext::DoubleText(value));
+    AddText(parser, parent, name, NumberText(value));
 }
 
 void AddColor(CXmlParser* parser, CXmlElement* parent, std::wstring_view name, Color value)
@@ -221,7 +233,7 @@ bool ReadDate(CXmlParser* parser, CXmlElement* element, std::wstring_view name, 
     const wchar_t* text = ValueText(parser, element, name, scratch);
     if (!text)
         return false;
-    out = TDate::Parse(text);
+    out = TDate::ParseFixed(text);
     return true;
 }
 

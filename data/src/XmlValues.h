@@ -1,7 +1,8 @@
 #pragma once
 // The text forms of values in project documents, shared by every item kind's ReadXml and
-// WriteXml: integers, "1"/"0" booleans, six-digit floating point, "R G B" colours, "yyyyMMdd"
-// dates, "HH:mm" times and the user-defined field values. Locale-independent throughout.
+// WriteXml: integers, "1"/"0" booleans, floating point that reads back as the same number,
+// "R G B" colours, "yyyyMMdd" dates (the year as written), "HH:mm" times and the user-defined
+// field values. Locale-independent throughout.
 
 #include "wqv2_data.h"
 
@@ -24,6 +25,9 @@ std::wstring TimeText(int minutes); // "HH:mm"
 bool ParseWholeInt(std::wstring_view text, int& out);
 // A number can be read from the start of the text (after blanks); false leaves `out` alone.
 bool ParseReadableDouble(std::wstring_view text, double& out);
+// Six significant digits where they read back as the same number, else the shortest text that
+// does ("." as decimal point).
+std::wstring NumberText(double value);
 
 // Writing: one child element of `parent` holding the value as text.
 void AddText(CXmlParser* parser, CXmlElement* parent, std::wstring_view name, std::wstring_view text);

@@ -13,41 +13,6 @@ namespace {
 
 const TDate kMonday = TDate::FromYMD(9, 2024, 2); // 2 September 2024
 
-std::wstring ListText(const int* pairs, int count)
-{
-    std::wstring text;
-    for (int i = 0; i < count; ++i)
-        text += std::to_wstring(pairs[2 * i]) + L"-" + std::to_wstring(pairs[2 * i + 1]) + L" ";
-    return text;
-}
-
-// Every calendar with its exceptions, and every holiday, field by field.
-std::wstring DumpCalendars(CData* root)
-{
-    std::wstring dump;
-    for (int i = 0; i < root->Calendars->GetCount(); ++i) {
-        CCalendar* c = root->Calendars->GetAt(i);
-        dump += L"calendar " + std::to_wstring(c->ID) + L" pos " + std::to_wstring(c->Position) + L" '" + c->Name +
-                L"' rule " + std::to_wstring(c->HolidayRule) + L"\n";
-        for (int list = 0; list < 8; ++list)
-            dump += L"  list " + std::to_wstring(list) + L": " + ListText(c->WeekdayWorkingTimes[list], c->WeekdayWorkingTimeCounts[list]) + L"\n";
-        for (int j = 0; j < c->Exceptions->GetCount(); ++j) {
-            CCalendarException* e = c->Exceptions->GetAt(j);
-            dump += L"  exception " + std::to_wstring(e->ID) + L" on " + std::to_wstring(static_cast<uint32_t>(e->Date)) + L": " +
-                    ListText(e->WorkingTimes, e->WorkingTimeCount) + L"\n";
-        }
-    }
-    for (int i = 0; i < root->Holidays->GetCount(); ++i) {
-        CHoliday* h = root->Holidays->GetAt(i);
-        dump += L"holiday " + std::to_wstring(h->ID) + L" '" + h->Name + L"' on " + std::to_wstring(static_cast<uint32_t>(h->Date)) + L"\n";
-    }
-    for (int i = 0; i < root->Resources->GetCount(nullptr); ++i) {
-        CResource* r = root->Resources->GetAt(i);
-        dump += L"resource " + std::to_wstring(r->ID) + L" calendar " + std::to_wstring(r->Calendar ? r->Calendar->ID : -1) + L"\n";
-    }
-    return dump;
-}
-
 class CalendarFilesTest : public FileTest {
 protected:
     // Two calendars (one with exceptions, one without), three holidays, a resource using the

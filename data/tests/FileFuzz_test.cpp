@@ -20,23 +20,6 @@ namespace {
 using namespace qv2dtest;
 using namespace wqv2_data;
 
-// A small fixed-seed generator: every run damages the files the same way.
-class Random {
-public:
-    explicit Random(uint32_t seed) : m_state(seed) {}
-    uint32_t Next()
-    {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return m_state;
-    }
-    size_t Below(size_t n) { return n == 0 ? 0 : Next() % n; }
-
-private:
-    uint32_t m_state;
-};
-
 void Put32(Bytes& b, size_t at, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)

@@ -797,7 +797,7 @@ TEST_F(FileHelperTest, RoundTrip_projectBuiltInMemory)
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(Begin(), 0);
     t->MarkModified();
-    t->CostsVariable = 123456789.0; // beyond six digits: written as 1.23457e+08
+    t->CostsVariable = 123456789.0; // beyond six digits, all of them kept
     t->CostsTimeUnit = -3;
     ASSERT_EQ(Commit(), 0);
     const std::wstring path = Path(L"memory.wqv");
@@ -812,7 +812,7 @@ TEST_F(FileHelperTest, RoundTrip_projectBuiltInMemory)
     ASSERT_NE(task, nullptr);
     EXPECT_STREQ(task->Name, L"a&b<c>d");
     EXPECT_EQ(task->TimeEnd, 1439);
-    EXPECT_DOUBLE_EQ(task->CostsVariable, 123457000.0);
+    EXPECT_EQ(task->CostsVariable, 123456789.0);
     EXPECT_EQ(task->CostsTimeUnit, -3);
 }
 

@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <sstream>
+#include <vector>
 
 namespace qv2dtest {
 namespace {
@@ -37,11 +39,27 @@ std::wstring ProgramFolder()
     return file.substr(0, file.find_last_of(L"\\/"));
 }
 
-std::wstring Color(unsigned long c)
+std::wstring Rgb(unsigned long c)
 {
     wchar_t buffer[16];
     std::swprintf(buffer, 16, L"%06lX", c);
     return buffer;
+}
+
+// Every bit of a number that a decimal text of a few digits would round away.
+std::wstring Exact(double value)
+{
+    std::wostringstream out;
+    out << std::hexfloat << value;
+    return out.str();
+}
+
+std::wstring ListText(const int* pairs, int count)
+{
+    std::wstring text;
+    for (int i = 0; i < count; ++i)
+        text += std::to_wstring(pairs[2 * i]) + L"-" + std::to_wstring(pairs[2 * i + 1]) + L" ";
+    return text;
 }
 
 } // namespace
@@ -120,9 +138,9 @@ std::wstring DumpModel(wqv2_data::CData* root)
     for (int r = 0; r < root->Resources->GetCount(nullptr); ++r) {
         wqv2_data::CResource* res = root->Resources->GetAt(r);
         out << L"R" << res->ID << L" cal=" << (res->Calendar ? res->Calendar->ID : -1) << L" pos=" << res->Position
-            << L" name=[" << res->Name << L"] note=[" << res->Note << L"] " << Color(res->ColorFg) << L' '
-            << Color(res->ColorLabelBk) << L' ' << Color(res->ColorScheduleBk) << L" bold=" << res->FontBold
-            << L" costs=" << res->CostsVariable << L'/' << res->CostsFixed << L'/' << res->CostsTimeUnit;
+            << L" name=[" << res->Name << L"] note=[" << res->Note << L"] " << Rgb(res->ColorFg) << L' '
+            << Rgb(res->ColorLabelBk) << L' ' << Rgb(res->ColorScheduleBk) << L" bold=" << res->FontBold
+            << L" costs=" << Exact(res->CostsVariable) << L'/' << Exact(res->CostsFixed) << L'/' << res->CostsTimeUnit;
         for (int f = 0; f < res->GetUserFieldCount(); ++f)
             out << L" {" << res->GetUserFieldName(f) << L'=' << res->GetUserFieldValue(res->GetUserFieldName(f)) << L'}';
         out << L" series=" << res->Recurrences->GetCount() << L'\n';
@@ -130,9 +148,9 @@ std::wstring DumpModel(wqv2_data::CData* root)
             wqv2_data::CTask* task = res->Tasks->GetAt(t);
             out << L"  T" << task->ID << L" [" << task->Name << L"] [" << task->Note << L"] "
                 << static_cast<uint32_t>(task->DateStart) << L' ' << task->TimeStart << L' '
-                << static_cast<uint32_t>(task->DateEnd) << L' ' << task->TimeEnd << L' ' << Color(task->ColorFg) << L' '
-                << Color(task->ColorBk) << L" bold=" << task->FontBold << L" calc=" << task->CostsCalculate
-                << L" costs=" << task->CostsVariable << L'/' << task->CostsFixed << L'/' << task->CostsTimeUnit
+                << static_cast<uint32_t>(task->DateEnd) << L' ' << task->TimeEnd << L' ' << Rgb(task->ColorFg) << L' '
+                << Rgb(task->ColorBk) << L" bold=" << task->FontBold << L" calc=" << task->CostsCalculate
+                << L" costs=" << Exact(task->CostsVariable) << L'/' << Exact(task->CostsFixed) << L'/' << task->CostsTimeUnit
                 << L" rec=" << (task->Recurrence ? task->Recurrence->ID : 0);
             for (int f = 0; f < task->GetUserFieldCount(); ++f)
                 out << L" {" << task->GetUserFieldName(f) << L'=' << task->GetUserFieldValue(task->GetUserFieldName(f)) << L'}';
@@ -140,6 +158,125 @@ std::wstring DumpModel(wqv2_data::CData* root)
         }
     }
     return out.str();
+}
+
+std::wstring DumpCalendars(wqv2_data::CData* root)
+{
+    using namespace wqv2_data;
+    std::wstring dump;
+    for (int i = 0; i < root->Calendars->GetCount(); ++i) {
+        CCalendar* c = root->Calendars->GetAt(i);
+        dump += L"calendar " + std::to_wstring(c->ID) + L" pos " + std::to_wstring(c->Position) + L" '" + c->Name +
+                L"' rule " + std::to_wstring(c->HolidayRule) + L"\n";
+        for (int list = 0; list < 8; ++list)
+            dump += L"  list " + std::to_wstring(list) + L": " + ListText(c->WeekdayWorkingTimes[list], c->WeekdayWorkingTimeCounts[list]) + L"\n";
+        for (int j = 0; j < c->Exceptions->GetCount(); ++j) {
+            CCalendarException* e = c->Exceptions->GetAt(j);
+            dump += L"  exception " + std::to_wstring(e->ID) + L" on " + std::to_wstring(static_cast<uint32_t>(e->Date)) + L": " +
+                    ListText(e->WorkingTimes, e->WorkingTimeCount) + L"\n";
+        }
+    }
+    for (int i = 0; i < root->Holidays->GetCount(); ++i) {
+        CHoliday* h = root->Holidays->GetAt(i);
+        dump += L"holiday " + std::to_wstring(h->ID) + L" '" + h->Name + L"' on " + std::to_wstring(static_cast<uint32_t>(h->Date)) + L"\n";
+    }
+    for (int i = 0; i < root->Resources->GetCount(nullptr); ++i) {
+        CResource* r = root->Resources->GetAt(i);
+        dump += L"resource " + std::to_wstring(r->ID) + L" calendar " + std::to_wstring(r->Calendar ? r->Calendar->ID : -1) + L"\n";
+    }
+    return dump;
+}
+
+std::wstring DumpSeriesAndSettings(wqv2_data::CData* root)
+{
+    using namespace wqv2_data;
+    std::wostringstream out;
+    CProjectSettings* s = root->ProjectSettings;
+    out << L"settings " << static_cast<uint32_t>(s->DateStart) << L' ' << static_cast<uint32_t>(s->DateEnd) << L' '
+        << s->TimeStart << L' ' << s->TimeEnd << L" scale " << s->Scale[0] << L' ' << s->Scale[1] << L" days ";
+    for (bool visible : s->VisibleWeekdays)
+        out << visible;
+    for (unsigned long c : s->DayColors)
+        out << L' ' << Rgb(c);
+    out << L' ' << Rgb(s->NonWorkingTime) << L' ' << Rgb(s->MonthsOdd) << L' ' << Rgb(s->MonthsEven) << L" freeze "
+        << s->FreezeResources << L" currency " << s->Currency << L" orientation " << s->TaskTextOrientation << L" grid "
+        << s->GridlinesVertical << L'\n';
+    for (int kind : {kUserFieldsResource, kUserFieldsTask}) {
+        for (int i = 0; i < s->GetUserFieldCount(kind); ++i)
+            out << L"field " << kind << L' ' << s->GetUserFieldName(kind, i) << L'|' << s->GetUserFieldType(kind, i) << L'\n';
+    }
+    for (int r = 0; CResource* resource = root->Resources->GetAt(r); ++r) {
+        for (int i = 0; CRecurrence* series = resource->Recurrences->GetAt(i); ++i) {
+            out << L"series " << resource->ID << L'/' << series->ID << L" freq " << series->Frequency << L" start "
+                << static_cast<uint32_t>(series->DateStart) << L' ' << series->TimeStart << L'+' << series->Duration
+                << L" end " << series->EndType << L' '
+                // Files keep only the end value the end type uses.
+                << (series->EndType == kEndAtDate ? static_cast<uint32_t>(series->EndDate) : 0u) << L' '
+                << (series->EndType == kEndAfterCount ? series->EndCount : 0)
+                << L" range " << static_cast<uint32_t>(series->GetFirstDay()) << L'-' << static_cast<uint32_t>(series->GetLastDay());
+            const int frequency = series->Frequency;
+            for (int f = kDaily; f <= kYearly; ++f) {
+                series->Frequency = f;
+                const CRecurrencePattern* p = series->GetPattern();
+                if (f == kDaily) {
+                    auto* d = static_cast<const CRecurrencePatternDaily*>(p);
+                    out << L" d" << d->DType << L',' << d->DInterval;
+                } else if (f == kWeekly) {
+                    auto* w = static_cast<const CRecurrencePatternWeekly*>(p);
+                    out << L" w" << w->WFirstDayOfWeek << L',' << w->WInterval << L',' << w->WWeekdayCount << L':';
+                    for (int k = 0; k < std::clamp(w->WWeekdayCount, 0, 7); ++k)
+                        out << w->WWeekdays[k];
+                } else if (f == kMonthly) {
+                    auto* m = static_cast<const CRecurrencePatternMonthly*>(p);
+                    out << L" m" << m->MType << L',' << m->MDayOfMonth << L',' << m->MPosition << L',' << m->MWeekday << L','
+                        << m->MInterval;
+                } else {
+                    auto* y = static_cast<const CRecurrencePatternYearly*>(p);
+                    out << L" y" << y->YType << L',' << y->YMonth << L',' << y->YDayOfMonth << L',' << y->YPosition << L','
+                        << y->YWeekday;
+                }
+            }
+            series->Frequency = frequency;
+            CTask* t = series->Task;
+            out << L" template " << t->ID << L' ' << t->Name << L'|' << t->Note << L' ' << Rgb(t->ColorFg) << L' '
+                << Rgb(t->ColorBk) << L' ' << t->FontBold << L' ' << t->CostsCalculate << L' ' << Exact(t->CostsVariable)
+                << L'/' << Exact(t->CostsFixed) << L'/' << t->CostsTimeUnit << L" fields";
+            for (int k = 0; k < t->GetUserFieldCount(); ++k)
+                out << L' ' << t->GetUserFieldName(k) << L'=' << t->GetUserFieldValue(t->GetUserFieldName(k));
+            out << L" linked " << (t->Recurrence == series) << L" skipped";
+            std::vector<TDate> days(static_cast<size_t>(series->CountExceptionsInRange(0u, 0xFFFFFFFFu)));
+            series->GetExceptionsInRange(days.data(), 0u, 0xFFFFFFFFu);
+            for (TDate d : days)
+                out << L' ' << static_cast<uint32_t>(d);
+            out << L'\n';
+        }
+        for (int i = 0; CTask* task = resource->Tasks->GetAt(i); ++i) {
+            if (task->Recurrence)
+                out << L"detached " << resource->ID << L'/' << task->ID << L" from "
+                    << (task->Recurrence->Owner ? task->Recurrence->Owner->Resource->ID : 0) << L'/' << task->Recurrence->ID
+                    << L'\n';
+        }
+    }
+    for (int i = 0; CFilter* f = root->Filters->GetAt(i); ++i) {
+        out << L"filter " << f->ID << L' ' << f->Name << L'|' << f->ResourceName << L'|' << f->ResourceNote << L'|'
+            << f->TaskName << L'|' << f->TaskNote << L" excludes";
+        std::vector<CResource*> excluded(static_cast<size_t>(f->GetExcludedResourceCount()));
+        if (!excluded.empty())
+            f->GetExcludedResources(excluded.data());
+        std::vector<int> ids;
+        for (CResource* r : excluded)
+            ids.push_back(r->ID);
+        std::sort(ids.begin(), ids.end());
+        for (int id : ids)
+            out << L' ' << id;
+        out << L'\n';
+    }
+    return out.str();
+}
+
+std::wstring DumpProject(wqv2_data::CData* root)
+{
+    return DumpSeriesAndSettings(root) + DumpCalendars(root) + DumpModel(root);
 }
 
 std::wstring FileTest::CopyFixture(const std::wstring& name)

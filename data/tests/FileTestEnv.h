@@ -1,10 +1,11 @@
 #pragma once
 // Helpers of the project-file tests: a temporary folder of real files per test, byte-level file
-// access, the fixtures beside the test program, and a text dump of the whole model that tells
-// two loaded projects apart field by field.
+// access, a seeded generator, the fixtures beside the test program, and text dumps of the model
+// that tell two loaded projects apart field by field.
 
 #include "DataTestEnv.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,23 @@ private:
     std::wstring m_path;
 };
 
+// A small fixed-seed generator: every run makes the same values.
+class Random {
+public:
+    explicit Random(uint32_t seed) : m_state(seed) {}
+    uint32_t Next()
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return m_state;
+    }
+    size_t Below(size_t n) { return n == 0 ? 0 : Next() % n; }
+
+private:
+    uint32_t m_state;
+};
+
 Bytes ReadFileBytes(const std::wstring& path);
 bool WriteFileBytes(const std::wstring& path, const Bytes& bytes);
 bool FileExists(const std::wstring& path);
@@ -39,6 +57,13 @@ std::wstring Utf16Text(const Bytes& bytes);
 
 // Every resource (display order) with its tasks (set order), each field written out.
 std::wstring DumpModel(wqv2_data::CData* root);
+// Every calendar with its exceptions, and every holiday, field by field.
+std::wstring DumpCalendars(wqv2_data::CData* root);
+// The project settings with the user-field definitions, every series with its patterns and
+// template, the detached tasks' links and the filters.
+std::wstring DumpSeriesAndSettings(wqv2_data::CData* root);
+// All three: every property of the project that a file holds.
+std::wstring DumpProject(wqv2_data::CData* root);
 
 // A data test with a temporary folder.
 class FileTest : public DataTest {

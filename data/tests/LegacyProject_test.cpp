@@ -111,4 +111,22 @@ TEST_F(LegacyProjectTest, Tasks_findOnlyTheResourcesOfThisFile)
     EXPECT_EQ(DumpModel(root), before);
 }
 
+TEST_F(LegacyProjectTest, Days_eightDigitsKeepTheYearAsWritten)
+{
+    // Older files give every year four digits, as the document does: none of typed input's year
+    // rules apply to them.
+    ASSERT_EQ(OpenLegacy(std::string(kFileInfo) + "[Settings]\r\nTimeBar;00010101;10000101;3;1\r\n\r\n"
+                                                  "[Holidays]\r\n1;Old;01000301\r\n\r\n"
+                                                  "[Resources]\r\n1;0;One;\r\n\r\n"
+                                                  "[Tasks]\r\n5;1;00010101;08:00;99991231;09:00;;;0;long;\r\n"),
+              0);
+    EXPECT_EQ(root->ProjectSettings->DateStart, TDate::kFirstDay);
+    EXPECT_EQ(root->ProjectSettings->DateEnd, TDate::FromYMD(1, 1000, 1));
+    ASSERT_EQ(root->Holidays->GetCount(), 1);
+    EXPECT_EQ(root->Holidays->GetAt(0)->Date, TDate::FromYMD(3, 100, 1));
+    CTask* task = root->Resources->GetAt(0)->Tasks->GetAt(0);
+    EXPECT_EQ(task->DateStart, TDate::kFirstDay);
+    EXPECT_EQ(task->DateEnd, TDate::kLastDay);
+}
+
 } // namespace

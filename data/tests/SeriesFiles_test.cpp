@@ -3,104 +3,10 @@
 // text format's settings and filter rows; through QV2D.dll.
 #include "FileTestEnv.h"
 
-#include <algorithm>
-#include <sstream>
-
 using namespace wqv2_data;
 using namespace qv2dtest;
 
 namespace {
-
-std::wstring Hex(Color c)
-{
-    std::wostringstream s;
-    s << std::hex << c;
-    return s.str();
-}
-
-// Everything of the kinds this file is about, written out field by field.
-std::wstring DumpSeriesAndSettings(CData* root)
-{
-    std::wostringstream out;
-    CProjectSettings* s = root->ProjectSettings;
-    out << L"settings " << static_cast<uint32_t>(s->DateStart) << L' ' << static_cast<uint32_t>(s->DateEnd) << L' '
-        << s->TimeStart << L' ' << s->TimeEnd << L" scale " << s->Scale[0] << L' ' << s->Scale[1] << L" days ";
-    for (bool visible : s->VisibleWeekdays)
-        out << visible;
-    for (Color c : s->DayColors)
-        out << L' ' << Hex(c);
-    out << L' ' << Hex(s->NonWorkingTime) << L' ' << Hex(s->MonthsOdd) << L' ' << Hex(s->MonthsEven) << L" freeze "
-        << s->FreezeResources << L" currency " << s->Currency << L" orientation " << s->TaskTextOrientation << L" grid "
-        << s->GridlinesVertical << L'\n';
-    for (int kind : {kUserFieldsResource, kUserFieldsTask}) {
-        for (int i = 0; i < s->GetUserFieldCount(kind); ++i)
-            out << L"field " << kind << L' ' << s->GetUserFieldName(kind, i) << L'|' << s->GetUserFieldType(kind, i) << L'\n';
-    }
-    for (int r = 0; CResource* resource = root->Resources->GetAt(r); ++r) {
-        for (int i = 0; CRecurrence* series = resource->Recurrences->GetAt(i); ++i) {
-            out << L"series " << resource->ID << L'/' << series->ID << L" freq " << series->Frequency << L" start "
-                << static_cast<uint32_t>(series->DateStart) << L' ' << series->TimeStart << L'+' << series->Duration
-                << L" end " << series->EndType << L' '
-                // Files keep only the end value the end type uses.
-                << (series->EndType == kEndAtDate ? static_cast<uint32_t>(series->EndDate) : 0u) << L' '
-                << (series->EndType == kEndAfterCount ? series->EndCount : 0)
-                << L" range " << static_cast<uint32_t>(series->GetFirstDay()) << L'-' << static_cast<uint32_t>(series->GetLastDay());
-            const int frequency = series->Frequency;
-            for (int f = kDaily; f <= kYearly; ++f) {
-                series->Frequency = f;
-                const CRecurrencePattern* p = series->GetPattern();
-                if (f == kDaily) {
-                    auto* d = static_cast<const CRecurrencePatternDaily*>(p);
-                    out << L" d" << d->DType << L',' << d->DInterval;
-                } else if (f == kWeekly) {
-                    auto* w = static_cast<const CRecurrencePatternWeekly*>(p);
-                    out << L" w" << w->WFirstDayOfWeek << L',' << w->WInterval << L',' << w->WWeekdayCount << L':';
-                    for (int k = 0; k < w->WWeekdayCount; ++k)
-                        out << w->WWeekdays[k];
-                } else if (f == kMonthly) {
-                    auto* m = static_cast<const CRecurrencePatternMonthly*>(p);
-                    out << L" m" << m->MType << L',' << m->MDayOfMonth << L',' << m->MPosition << L',' << m->MWeekday << L','
-                        << m->MInterval;
-                } else {
-                    auto* y = static_cast<const CRecurrencePatternYearly*>(p);
-                    out << L" y" << y->YType << L',' << y->YMonth << L',' << y->YDayOfMonth << L',' << y->YPosition << L','
-                        << y->YWeekday;
-                }
-            }
-            series->Frequency = frequency;
-            CTask* t = series->Task;
-            out << L" template " << t->ID << L' ' << t->Name << L'|' << t->Note << L' ' << Hex(t->ColorBk) << L' '
-                << t->CostsCalculate << L' ' << t->CostsFixed << L" fields";
-            for (int k = 0; k < t->GetUserFieldCount(); ++k)
-                out << L' ' << t->GetUserFieldName(k) << L'=' << t->GetUserFieldValue(t->GetUserFieldName(k));
-            out << L" linked " << (t->Recurrence == series) << L" skipped";
-            std::vector<TDate> days(static_cast<size_t>(series->CountExceptionsInRange(0u, TDate::kLastDay)));
-            series->GetExceptionsInRange(days.data(), 0u, TDate::kLastDay);
-            for (TDate d : days)
-                out << L' ' << static_cast<uint32_t>(d);
-            out << L'\n';
-        }
-        for (int i = 0; CTask* task = resource->Tasks->GetAt(i); ++i) {
-            if (task->Recurrence)
-                out << L"detached " << resource->ID << L'/' << task->ID << L" from " << task->Recurrence->ID << L'\n';
-        }
-    }
-    for (int i = 0; CFilter* f = root->Filters->GetAt(i); ++i) {
-        out << L"filter " << f->ID << L' ' << f->Name << L'|' << f->ResourceName << L'|' << f->ResourceNote << L'|'
-            << f->TaskName << L'|' << f->TaskNote << L" excludes";
-        std::vector<CResource*> excluded(static_cast<size_t>(f->GetExcludedResourceCount()));
-        if (!excluded.empty())
-            f->GetExcludedResources(excluded.data());
-        std::vector<int> ids;
-        for (CResource* r : excluded)
-            ids.push_back(r->ID);
-        std::sort(ids.begin(), ids.end());
-        for (int id : ids)
-            out << L' ' << id;
-        out << L'\n';
-    }
-    return out.str();
-}
 
 // A bare project document around `data` (the children of "Data").
 std::wstring Document(const std::wstring& data)

@@ -53,6 +53,9 @@ public:
     static bool IsUsablePicture(const wchar_t* picture);
     // Typed input in the locale's order; empty text gives the empty date, nonsense the invalid one.
     static TDate Parse(const wchar_t* text);
+    // Project files' days: eight digits are "yyyyMMdd" with the year as written (0001-9999);
+    // any other text as Parse reads it (older files may hold the locale's form).
+    static TDate ParseFixed(const wchar_t* text);
     // Parts as typed: a year below 100 is 1941..2040, one from 100 to 1000 gets 1000 added; an
     // impossible date gives the invalid one.
     static TDate FromTypedParts(uint64_t year, uint32_t month, uint32_t day);

@@ -49,6 +49,35 @@ void CopyText(wchar_t* buffer, int size, const wchar_t* text)
     buffer[n] = L'\0';
 }
 
+// The day number of a calendar date with the year as given (1..9999); 0 for an impossible one.
+uint32_t DayNumber(unsigned month, unsigned year, unsigned day)
+{
+    if (day == 0 || month < 1 || month > 12 || year < 1 || year > kMaxYear)
+        return TDate::kInvalid;
+    if (day > static_cast<unsigned>(TDate::DaysInMonth(year, month)))
+        return TDate::kInvalid;
+    const unsigned y = month < 3 ? year - 1 : year;
+    return y / 100 * 146097 / 4 + day + ((month < 3 ? 1836 : 0) + 153 * month - 457) / 5
+        + (y % 100) * 1461 / 4 + 1721119;
+}
+
+// Eight plain digits as year, month and day; false for any other text.
+bool ReadEightDigits(std::wstring_view text, uint32_t& year, uint32_t& month, uint32_t& day)
+{
+    if (text.size() != 8 || !std::all_of(text.begin(), text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+        return false;
+    const auto digits = [&text](size_t at, size_t count) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + count; ++i)
+            value = value * 10 + static_cast<uint32_t>(text[i] - L'0');
+        return value;
+    };
+    year = digits(0, 4);
+    month = digits(4, 2);
+    day = digits(6, 2);
+    return true;
+}
+
 } // namespace
 
 TDate::TDate() { Today(); }
@@ -66,13 +95,7 @@ uint32_t TDate::FromYMD(unsigned month, unsigned year, unsigned day)
 {
     if (year < 100)
         year += 1900;
-    if (day == 0 || month < 1 || month > 12 || year > kMaxYear)
-        return kInvalid;
-    if (day > static_cast<unsigned>(DaysInMonth(year, month)))
-        return kInvalid;
-    const unsigned y = month < 3 ? year - 1 : year;
-    return y / 100 * 146097 / 4 + day + ((month < 3 ? 1836 : 0) + 153 * month - 457) / 5
-        + (y % 100) * 1461 / 4 + 1721119;
+    return DayNumber(month, year, day);
 }
 
 void TDate::ToYMD(unsigned& year, unsigned& month, unsigned& day) const
@@ -298,22 +321,25 @@ TDate TDate::FromTypedParts(uint64_t year, uint32_t month, uint32_t day)
     return TDate(TDate::FromYMD(month, static_cast<unsigned>(year), day));
 }
 
+TDate TDate::ParseFixed(const wchar_t* text)
+{
+    // The writer gives every year four digits, so none of typed input's year rules apply: a
+    // file's 00010101 is the first day of year 1.
+    uint32_t y, m, d;
+    if (text && ReadEightDigits(text, y, m, d))
+        return TDate(DayNumber(m, y, d));
+    return Parse(text);
+}
+
 TDate TDate::Parse(const wchar_t* text)
 {
     if (!text || !*text)
         return TDate(kEmpty);
     const std::wstring_view input(text);
-    // Eight plain digits (the project files' form) read the same in every locale; project files
-    // hold hundreds of thousands of them, so the locale is not asked for these.
-    if (input.size() == 8 && std::all_of(input.begin(), input.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; })) {
-        const auto digits = [&input](size_t at, size_t count) {
-            uint32_t value = 0;
-            for (size_t i = at; i < at + count; ++i)
-                value = value * 10 + static_cast<uint32_t>(input[i] - L'0');
-            return value;
-        };
-        return FromTypedParts(digits(0, 4), digits(4, 2), digits(6, 2));
-    }
+    // Eight plain digits read the same in every locale, without asking it.
+    uint32_t y, m, d;
+    if (ReadEightDigits(input, y, m, d))
+        return FromTypedParts(y, m, d);
 
     std::wstring separators = L"/.-\n";
     const std::wstring localeSep = datetime::LocaleInfo(LOCALE_SDATE);
