@@ -1,10 +1,12 @@
 // The viewer when the process runs out of memory, as a large project can make a 32-bit process
 // do: the viewer, started in this process on the sample project with the real libraries, opens a
-// large project, runs its outputs, its commands and its dialogs' commands and copies its tasks
-// while the memory is taken. Each says so in one message; the viewer, its project, the clipboard
-// and the folder stay as they were; with the memory back, the same work succeeds.
+// large project, runs its outputs, its commands and its dialogs' commands, edits its filters and
+// copies its tasks while the memory is taken. Each says so in one message; the viewer, its
+// project, the clipboard and the folder stay as they were; with the memory back, the same work
+// succeeds.
 #include "AboutDlg.h"
 #include "AddressSpaceReserve.h"
+#include "FilterCommands.h"
 #include "InfoDlg.h"
 #include "LargeProjectFile.h"
 #include "MessageBoxCatcher.h"
@@ -70,6 +72,13 @@ protected:
     }
 
     std::wstring Title() { return fw::WindowText(Frame().Hwnd()); }
+    // The boxes' texts, without those of the other dialogs (the catcher sees every dialog).
+    std::vector<std::wstring> Told() const
+    {
+        std::vector<std::wstring> texts = boxes.Texts();
+        texts.erase(std::remove(texts.begin(), texts.end(), std::wstring()), texts.end());
+        return texts;
+    }
     int TaskCount()
     {
         int count = 0;
@@ -406,12 +415,6 @@ private:
 TEST_F(OutOfMemory, ReportsDialog_whatCannotBeMadeForWantOfMemoryIsToldAndComesBackWithIt)
 {
     const std::vector<std::wstring> noMemory = {fw::LoadResString(IDS_MSG_NO_MEMORY)};
-    // The boxes' texts, without the reports dialog's own (the catcher sees every dialog).
-    const auto told = [&] {
-        std::vector<std::wstring> texts = boxes.Texts();
-        texts.erase(std::remove(texts.begin(), texts.end(), std::wstring()), texts.end());
-        return texts;
-    };
     int reports = 0;
     for (const ReportRegistration& registration : gPlugins->Reports())
         reports += registration.CreatePage ? 1 : 0;
@@ -434,15 +437,121 @@ TEST_F(OutOfMemory, ReportsDialog_whatCannotBeMadeForWantOfMemoryIsToldAndComesB
         open(false);
     }
     EXPECT_EQ(listed, -1);
-    EXPECT_EQ(told(), noMemory);
+    EXPECT_EQ(Told(), noMemory);
     open(true);
     EXPECT_EQ(listed, reports - 1);
-    EXPECT_EQ(told(), noMemory);
+    EXPECT_EQ(Told(), noMemory);
     open(false);
     EXPECT_EQ(listed, reports);
-    EXPECT_TRUE(told().empty());
+    EXPECT_TRUE(Told().empty());
     fw::SetModalDialogHook(previous);
 }
 
-} // namespace
+// The modal-dialog hook while it lives.
+class CModalHook {
+public:
+    explicit CModalHook(fw::ModalDialogHook hook) : m_previous(fw::SetModalDialogHook(std::move(hook))) {}
+    ~CModalHook() { fw::SetModalDialogHook(std::move(m_previous)); }
+    CModalHook(const CModalHook&) = delete;
+    CModalHook& operator=(const CModalHook&) = delete;
 
+private:
+    fw::ModalDialogHook m_previous;
+};
+
+// The data root as the viewer's commands reach it, with the memory taken as a commit starts, so
+// that what runs out is the commit's own. In place of the root while it lives; the memory comes
+// back when it goes.
+class CRootShortAtCommit final : public wqv2_data::CData {
+public:
+    CRootShortAtCommit() : m_root(*gData)
+    {
+        ProjectSettings = m_root.ProjectSettings;
+        Holidays = m_root.Holidays;
+        Resources = m_root.Resources;
+        Filters = m_root.Filters;
+        Calendars = m_root.Calendars;
+        gData = this;
+    }
+    ~CRootShortAtCommit() override
+    {
+        m_noMemory.reset();
+        gData = &m_root;
+    }
+    CRootShortAtCommit(const CRootShortAtCommit&) = delete;
+    CRootShortAtCommit& operator=(const CRootShortAtCommit&) = delete;
+
+    int Commit() override
+    {
+        m_noMemory.emplace(0);
+        return m_root.Commit();
+    }
+    int Open(const wchar_t* path, bool readOnly) override { return m_root.Open(path, readOnly); }
+    int Save(const wchar_t* path, bool zipped) override { return m_root.Save(path, zipped); }
+    int Reload(unsigned int flags) override { return m_root.Reload(flags); }
+    int Close(int keepMask) override { return m_root.Close(keepMask); }
+    wchar_t* GetPath(wchar_t* out) override { return m_root.GetPath(out); }
+    int GetFileInfo(int what, void* out) override { return m_root.GetFileInfo(what, out); }
+    bool IsReadOnly() override { return m_root.IsReadOnly(); }
+    bool IsModified() override { return m_root.IsModified(); }
+    int BeginTransaction(const wchar_t* name) override { return m_root.BeginTransaction(name); }
+    int Rollback() override { return m_root.Rollback(); }
+    int AddXmlReader(wqv2_data::XmlReader reader) override { return m_root.AddXmlReader(reader); }
+    int AddXmlWriter(wqv2_data::XmlWriter writer) override { return m_root.AddXmlWriter(writer); }
+    int AddChangeListener(wqv2_data::ChangeListener listener) override { return m_root.AddChangeListener(listener); }
+    int Command(int code, void* arg) override { return m_root.Command(code, arg); }
+
+private:
+    wqv2_data::CData& m_root;
+    std::optional<CNoMemory> m_noMemory;
+};
+
+// A new filter and an edited one whose commit runs out of memory: rolled back and told, the
+// filters as they were, where the transaction stayed open, the edited filter kept the dialog's
+// values, and the next edit was refused. With the memory back, the same edits are made.
+TEST_F(OutOfMemory, FilterCommits_thatRunOutAreRolledBackAndTold)
+{
+    std::wstring typed;
+    const CModalHook answer([&](fw::CDialog& dialog) {
+        SetDlgItemTextW(dialog.Hwnd(), IDC_FILTER_NAME, typed.c_str());
+        SendMessageW(dialog.Hwnd(), WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    const auto names = [] {
+        std::vector<std::wstring> listed;
+        for (int i = 0; i < gData->Filters->GetCount(); ++i)
+            listed.emplace_back(gData->Filters->GetAt(i)->Name);
+        return listed;
+    };
+    const std::vector<std::wstring> noMemory = {fw::LoadResString(IDS_MSG_NO_MEMORY)};
+    typed = L"Made";
+    wqv2_data::CFilter* made = NewFilterWithDialog(nullptr);
+    ASSERT_NE(made, nullptr);
+    const std::vector<std::wstring> before = names();
+
+    typed = L"Renamed";
+    {
+        const CRootShortAtCommit root;
+        EXPECT_FALSE(EditFilterWithDialog(made));
+    }
+    EXPECT_EQ(Told(), noMemory);
+    EXPECT_EQ(names(), before);
+    boxes.Clear();
+    typed = L"Short of memory";
+    {
+        const CRootShortAtCommit root;
+        EXPECT_EQ(NewFilterWithDialog(nullptr), nullptr);
+    }
+    EXPECT_EQ(Told(), noMemory);
+    EXPECT_EQ(names(), before);
+
+    boxes.Clear();
+    typed = L"Renamed";
+    EXPECT_TRUE(EditFilterWithDialog(made));
+    EXPECT_STREQ(made->Name, L"Renamed");
+    typed = L"Made later";
+    EXPECT_NE(NewFilterWithDialog(nullptr), nullptr);
+    EXPECT_EQ(names().size(), before.size() + 1);
+    EXPECT_TRUE(Told().empty());
+}
+
+} // namespace
