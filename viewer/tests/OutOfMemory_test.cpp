@@ -1,9 +1,9 @@
 // The viewer when the process runs out of memory, as a large project can make a 32-bit process
 // do: the viewer, started in this process on the sample project with the real libraries, opens a
-// large project, runs its outputs, its commands and its dialogs' commands, edits its filters and
-// copies its tasks while the memory is taken. Each says so in one message; the viewer, its
-// project, the clipboard and the folder stay as they were; with the memory back, the same work
-// succeeds.
+// large project, runs its outputs, its commands and its dialogs' commands, edits its filters,
+// makes its dialogs and copies its tasks while the memory is taken. Each says so in one message;
+// the viewer, its project, the clipboard and the folder stay as they were; with the memory back,
+// the same work succeeds.
 #include "AboutDlg.h"
 #include "AddressSpaceReserve.h"
 #include "FilterCommands.h"
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -356,6 +357,20 @@ TEST_F(OutOfMemory, ZippedOpen_eachWantOfMemoryGivesTheReservesBackAndIsToldAsMe
     EXPECT_TRUE(boxes.Texts().empty());
 }
 
+bool IsReportsDialog(HWND hwnd)
+{
+    return hwnd && GetDlgItem(hwnd, IDC_REPORTS_TREE);
+}
+
+// The reports that make a page in the reports dialog.
+int ReportPages()
+{
+    int pages = 0;
+    for (const ReportRegistration& registration : gPlugins->Reports())
+        pages += registration.CreatePage ? 1 : 0;
+    return pages;
+}
+
 // Watches the reports dialog while it lives. With `takeMemory`, the memory is taken as the dialog
 // makes its first report page and given back as it makes the next, so that the plug-in cannot
 // make that page for want of memory. A reports dialog shown without the modal hook having run (as
@@ -380,12 +395,10 @@ public:
     static int ShownUnhooked() { return gShownUnhooked; }
 
 private:
-    static bool IsReportsDlg(HWND hwnd) { return hwnd && GetDlgItem(hwnd, IDC_REPORTS_TREE); }
-
     static LRESULT CALLBACK Watch(int code, WPARAM wp, LPARAM lp)
     {
         const HWND hwnd = reinterpret_cast<HWND>(wp);
-        if (code == HCBT_CREATEWND && IsReportsDlg(reinterpret_cast<CBT_CREATEWNDW*>(lp)->lpcs->hwndParent)) {
+        if (code == HCBT_CREATEWND && IsReportsDialog(reinterpret_cast<CBT_CREATEWNDW*>(lp)->lpcs->hwndParent)) {
             wchar_t name[16] = {};
             GetClassNameW(hwnd, name, 16);
             if (lstrcmpW(name, L"#32770") == 0 && ++gPages == 1 && gTake) {
@@ -394,7 +407,7 @@ private:
             } else if (gPages > 1) {
                 gSpace.reset();
             }
-        } else if (code == HCBT_ACTIVATE && IsReportsDlg(hwnd) && IsWindowVisible(hwnd)) {
+        } else if (code == HCBT_ACTIVATE && IsReportsDialog(hwnd) && IsWindowVisible(hwnd)) {
             ++gShownUnhooked;
             PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
         }
@@ -415,9 +428,7 @@ private:
 TEST_F(OutOfMemory, ReportsDialog_whatCannotBeMadeForWantOfMemoryIsToldAndComesBackWithIt)
 {
     const std::vector<std::wstring> noMemory = {fw::LoadResString(IDS_MSG_NO_MEMORY)};
-    int reports = 0;
-    for (const ReportRegistration& registration : gPlugins->Reports())
-        reports += registration.CreatePage ? 1 : 0;
+    const int reports = ReportPages();
     ASSERT_GT(reports, 1);
     int listed = -1;
     const fw::ModalDialogHook previous = fw::SetModalDialogHook([&](fw::CDialog& dialog) {
@@ -552,6 +563,119 @@ TEST_F(OutOfMemory, FilterCommits_thatRunOutAreRolledBackAndTold)
     EXPECT_NE(NewFilterWithDialog(nullptr), nullptr);
     EXPECT_EQ(names().size(), before.size() + 1);
     EXPECT_TRUE(Told().empty());
+}
+
+// A hook of the thread's, of the kind `Type`, while it lives: `onCall` is called with each call's
+// code and arguments, and a call it answers with anything but 0 ends there with that answer.
+template <int Type>
+class CThreadHook {
+public:
+    using OnCall = std::function<LRESULT(int code, WPARAM wp, LPARAM lp)>;
+    explicit CThreadHook(OnCall onCall)
+    {
+        gOnCall = std::move(onCall);
+        m_hook = SetWindowsHookExW(Type, &Call, nullptr, GetCurrentThreadId());
+    }
+    ~CThreadHook()
+    {
+        UnhookWindowsHookEx(m_hook);
+        gOnCall = nullptr;
+    }
+    CThreadHook(const CThreadHook&) = delete;
+    CThreadHook& operator=(const CThreadHook&) = delete;
+
+private:
+    static LRESULT CALLBACK Call(int code, WPARAM wp, LPARAM lp)
+    {
+        if (code >= 0 && gOnCall) {
+            if (const LRESULT answer = gOnCall(code, wp, lp))
+                return answer;
+        }
+        return CallNextHookEx(nullptr, code, wp, lp);
+    }
+
+    static inline OnCall gOnCall;
+    HHOOK m_hook;
+};
+
+// Calls `onCreate` with every window the thread begins to make while it lives; a window for which
+// it answers true is not made, as the system makes none when it has no memory for one.
+class CWindowCreationWatch : public CThreadHook<WH_CBT> {
+public:
+    using OnCreate = std::function<bool(HWND window, const CREATESTRUCTW& create)>;
+    explicit CWindowCreationWatch(OnCreate onCreate)
+        : CThreadHook([onCreate = std::move(onCreate)](int code, WPARAM wp, LPARAM lp) -> LRESULT {
+              return code == HCBT_CREATEWND &&
+                     onCreate(reinterpret_cast<HWND>(wp), *reinterpret_cast<CBT_CREATEWNDW*>(lp)->lpcs);
+          })
+    {
+    }
+};
+
+bool IsDialogWindow(HWND hwnd)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(hwnd, name, 16);
+    return lstrcmpW(name, L"#32770") == 0;
+}
+
+// Opens the reports dialog from Tools > Reports and cancels it at once, with `whileMade` watching
+// every window made meanwhile: how many reports it listed, -1 when it was not shown.
+class CReportsDialogRun {
+public:
+    int Open(HWND frame, const CWindowCreationWatch::OnCreate& whileMade)
+    {
+        m_listed = -1;
+        const CWindowCreationWatch watch(whileMade);
+        SendMessageW(frame, WM_COMMAND, MAKEWPARAM(IDM_TOOLS_REPORTS, 0), 0);
+        return m_listed;
+    }
+
+private:
+    int m_listed = -1;
+    const CModalHook m_answer{[this](fw::CDialog& dialog) {
+        if (auto* shown = dynamic_cast<CReportsDlg*>(&dialog))
+            m_listed = static_cast<int>(shown->Entries().size());
+        SendMessageW(dialog.Hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    }};
+};
+
+// A dialog whose window the system cannot make. Tools > Reports with the memory taken as its
+// window is refused says so, the reserves given back for the message (it could not be made
+// without them), where the command did nothing at all; a report's page whose window cannot be
+// made is told once, and the others are listed.
+TEST_F(OutOfMemory, DialogWindowsNotMade_areToldAsMemory)
+{
+    const std::vector<std::wstring> noMemory = {fw::LoadResString(IDS_MSG_NO_MEMORY)};
+    CReportsDialogRun reports;
+    ASSERT_TRUE(addressreserve::Restore());
+    bool released = false;
+    {
+        std::optional<CNoMemory> taken;
+        const int listed = reports.Open(Frame().Hwnd(), [&](HWND window, const CREATESTRUCTW& create) {
+            if (taken || !IsDialogWindow(window) || create.hwndParent != Frame().Hwnd())
+                return false;
+            taken.emplace(0);
+            return true;
+        });
+        released = addressreserve::IsReleased();
+        EXPECT_TRUE(taken.has_value());
+        EXPECT_EQ(listed, -1);
+    }
+    EXPECT_TRUE(released);
+    EXPECT_EQ(Told(), noMemory);
+
+    boxes.Clear();
+    bool refused = false;
+    const int listed = reports.Open(Frame().Hwnd(), [&](HWND window, const CREATESTRUCTW& create) {
+        if (refused || !IsDialogWindow(window) || !(create.style & WS_CHILD) || !IsReportsDialog(create.hwndParent))
+            return false;
+        refused = true;
+        return true;
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(listed, ReportPages() - 1);
+    EXPECT_EQ(Told(), noMemory);
 }
 
 } // namespace

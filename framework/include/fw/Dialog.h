@@ -27,10 +27,11 @@ public:
     virtual ~CDialog();
 
     // Runs the dialog modally; the result given to End, or -1 when it could not be created or
-    // initialised (for want of memory, which it says).
+    // initialised (for want of memory, which it says, the reserves given back first).
     INT_PTR RunModal(HWND owner);
     // Creates the dialog modeless (a child page when the template has WS_CHILD); false when it
-    // could not be created or initialised.
+    // could not be created or initialised. A window not made at all counts as a want of memory
+    // of this thread (MemoryReserve.h), for the maker to tell.
     bool CreateModeless(HWND parent);
 
     HWND Hwnd() const { return m_hwnd; }
@@ -54,6 +55,8 @@ protected:
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    // True when the window of a run or creation from `module` was never made, its template there.
+    bool NotMade(HINSTANCE module) const;
 
     UINT m_template;
     HINSTANCE m_module;
@@ -61,6 +64,7 @@ private:
     bool m_modal = false;
     bool m_ended = false;
     bool m_registered = false; // in the application's list of modeless dialogs
+    bool m_made = false;          // the window of the last run or creation came to its initialisation
     unsigned long m_failures = 0; // the process's count of memory failures as it was made
 };
 
