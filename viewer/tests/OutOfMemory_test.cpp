@@ -26,8 +26,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -676,6 +678,34 @@ TEST_F(OutOfMemory, DialogWindowsNotMade_areToldAsMemory)
     EXPECT_TRUE(refused);
     EXPECT_EQ(listed, ReportPages() - 1);
     EXPECT_EQ(Told(), noMemory);
+}
+
+// Another thread that runs out of memory while the reports dialog and its pages are made, or only
+// its pages: neither the dialog nor a page is refused for it, and nothing is told.
+TEST_F(OutOfMemory, OtherThreadsFailures_refuseNoDialogOrPage)
+{
+    CReportsDialogRun reports;
+    for (const bool pagesOnly : {false, true}) {
+        boxes.Clear();
+        int failed = 0;
+        const int listed = reports.Open(Frame().Hwnd(), [&](HWND window, const CREATESTRUCTW& create) {
+            if (!IsDialogWindow(window) || (pagesOnly && !(create.style & WS_CHILD)))
+                return false;
+            std::thread([&] {
+                // More than a 32-bit process can ever have.
+                volatile std::size_t size = std::size_t(3) << 30;
+                try {
+                    std::make_unique<char[]>(size);
+                } catch (const std::bad_alloc&) {
+                    ++failed;
+                }
+            }).join();
+            return false;
+        });
+        EXPECT_GE(failed, ReportPages()) << pagesOnly;
+        EXPECT_EQ(listed, ReportPages()) << pagesOnly;
+        EXPECT_TRUE(Told().empty()) << pagesOnly;
+    }
 }
 
 } // namespace

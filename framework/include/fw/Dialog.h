@@ -65,7 +65,7 @@ private:
     bool m_ended = false;
     bool m_registered = false; // in the application's list of modeless dialogs
     bool m_made = false;          // the window of the last run or creation came to its initialisation
-    unsigned long m_failures = 0; // the process's count of memory failures as it was made
+    unsigned long m_failures = 0; // this thread's count of memory failures as it was made
 };
 
 } // namespace fw
