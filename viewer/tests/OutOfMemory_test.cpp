@@ -15,13 +15,17 @@
 #include "RealViewerFixture.h"
 #include "ReportPrint.h"
 #include "ReportsDlg.h"
+#include "SafeFormat.h"
 #include "ScarceAddressSpace.h"
 #include "Settings.h"
 #include "fw/Dialog.h"
+#include "fw/FileDialog.h"
+#include "fw/MessageBox.h"
 #include "fw/Resources.h"
 #include "fw/Window.h"
 #include "wqv2_data.h"
 
+#include <cderr.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +58,8 @@ public:
     }
     // The address space free by now that Wine's own side could have.
     std::size_t FreeForWineSide() const { return m_space->FreeForWineSide(); }
+    // Takes what the heap was given back since, all of it.
+    void TakeHeapAgain() { m_space->TakeHeap(0); }
 
 private:
     std::optional<qvtest::ScarceAddressSpace> m_space;
@@ -706,6 +712,100 @@ TEST_F(OutOfMemory, OtherThreadsFailures_refuseNoDialogOrPage)
         EXPECT_EQ(listed, ReportPages()) << pagesOnly;
         EXPECT_TRUE(Told().empty()) << pagesOnly;
     }
+}
+
+// Each step that gives the reserves back before a message, with the memory taken so that the
+// message could not be made without them: the no-memory message, told as such and for a failure
+// without a reason of its own; the message of an open that ran out of memory, the heap taken
+// again once the data library has dropped what it read (as the frame's title is set, before the
+// message); and the message of a file dialog that could not be made (the reports dialog's
+// Export..., the save dialog's window refused as the memory is taken).
+TEST_F(OutOfMemory, MessagesWithoutMemory_giveTheReservesBackAndAreShown)
+{
+    const std::vector<std::wstring> noMemory = {fw::LoadResString(IDS_MSG_NO_MEMORY)};
+    const std::function<void()> tell[] = {
+        [&] { fw::ShowNoMemory(Frame().Hwnd()); },
+        [&] { fw::ShowFailureOrNoMemory(Frame().Hwnd(), IDS_MSG_PREVIEW_FAILED, MB_OK | MB_ICONEXCLAMATION); },
+    };
+    for (size_t i = 0; i < std::size(tell); ++i) {
+        boxes.Clear();
+        ASSERT_TRUE(addressreserve::Restore()) << i;
+        bool threw = false;
+        bool released = false;
+        {
+            const CNoMemory taken(0);
+            try {
+                tell[i]();
+            } catch (const std::bad_alloc&) {
+                threw = true;
+            }
+            released = addressreserve::IsReleased();
+        }
+        EXPECT_FALSE(threw) << i;
+        EXPECT_TRUE(released) << i;
+        EXPECT_EQ(Told(), noMemory) << i;
+    }
+
+    boxes.Clear();
+    bool threw = false;
+    {
+        std::optional<CNoMemory> taken;
+        bool takenAgain = false;
+        // Once a message sent to a window of the thread was handled.
+        const CThreadHook<WH_CALLWNDPROCRET> watch([&](int, WPARAM, LPARAM lp) -> LRESULT {
+            const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lp);
+            if (!takenAgain && sent.message == WM_SETTEXT && sent.hwnd == Frame().Hwnd()) {
+                takenAgain = true;
+                taken->TakeHeapAgain();
+            }
+            return 0;
+        });
+        taken.emplace(0);
+        try {
+            EXPECT_FALSE(Frame().OpenProjectFile(large));
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        EXPECT_TRUE(takenAgain);
+    }
+    EXPECT_FALSE(threw);
+    EXPECT_EQ(Told(), std::vector<std::wstring>{L"There is not enough memory to open " + large + L"."});
+
+    boxes.Clear();
+    ASSERT_TRUE(addressreserve::Restore());
+    int refused = 0;
+    std::optional<CModalHook> answer;
+    answer.emplace([&](fw::CDialog& dialog) {
+        if (dynamic_cast<CReportsDlg*>(&dialog)) {
+            CheckRadioButton(dialog.Hwnd(), IDC_REPORTS_OUTPUT_PRINTER, IDC_REPORTS_OUTPUT_HTML, IDC_REPORTS_OUTPUT_EXPORT);
+            SendMessageW(dialog.Hwnd(), WM_COMMAND, MAKEWPARAM(IDC_REPORTS_OUTPUT_EXPORT, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(dialog.Item(IDC_REPORTS_OUTPUT_EXPORT)));
+            std::optional<CNoMemory> taken;
+            {
+                const CWindowCreationWatch watch([&](HWND window, const CREATESTRUCTW& create) {
+                    if (taken || !IsDialogWindow(window) || create.hwndParent != dialog.Hwnd())
+                        return false;
+                    ++refused;
+                    taken.emplace(0);
+                    return true;
+                });
+                SendMessageW(dialog.Hwnd(), WM_COMMAND, MAKEWPARAM(IDC_REPORTS_RUN, BN_CLICKED),
+                             reinterpret_cast<LPARAM>(dialog.Item(IDC_REPORTS_RUN)));
+            }
+            EXPECT_TRUE(addressreserve::IsReleased());
+            taken.reset();
+            EXPECT_FALSE(dialog.HasEnded());
+        }
+        SendMessageW(dialog.Hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    SetSetting(L"ReportsSelectedReport", L"Task list");
+    SendMessageW(Frame().Hwnd(), WM_COMMAND, MAKEWPARAM(IDM_TOOLS_REPORTS, 0), 0);
+    answer.reset();
+    EXPECT_EQ(refused, 1);
+    const std::wstring failed =
+        msgfmt::Format(fw::LoadResString(fw::kFileDialogFailedMessageId), {static_cast<unsigned long>(CDERR_DIALOGFAILURE)});
+    EXPECT_EQ(Told(), std::vector<std::wstring>{failed});
+    EXPECT_EQ(GetSetting(L"ReportsExportFilename"), L"");
 }
 
 } // namespace
