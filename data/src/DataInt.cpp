@@ -20,13 +20,21 @@ using namespace wqv2_data;
 
 namespace {
 
+// `body` guarded: its failure result `onFailure`, told as kErrNoMemory where memory ran out on
+// the way.
+template <class F>
+int GuardedTellingMemory(int onFailure, F&& body)
+{
+    const COutOfMemoryWatch memory;
+    const int status = Guarded(onFailure, std::forward<F>(body));
+    return status == onFailure && memory.Seen() ? static_cast<int>(kErrNoMemory) : status;
+}
+
 // An open or a reload: a read error unless memory ran out on the way.
 template <class F>
 int Loading(F&& load)
 {
-    const COutOfMemoryWatch memory;
-    const int status = Guarded(static_cast<int>(kErrIo), std::forward<F>(load));
-    return status == kErrIo && memory.Seen() ? static_cast<int>(kErrNoMemory) : status;
+    return GuardedTellingMemory(kErrIo, std::forward<F>(load));
 }
 
 } // namespace
@@ -210,7 +218,7 @@ int CDataInt::Rollback()
 
 int CDataInt::Commit()
 {
-    return Guarded(static_cast<int>(kErrTransaction), [&] {
+    return GuardedTellingMemory(kErrTransaction, [&] {
         CTransaction* t = lib::Transaction();
         const int status = t->Validate();
         if (status != 0) {
@@ -219,6 +227,9 @@ int CDataInt::Commit()
                 t->Rollback();
             return status;
         }
+        // The room for the added items first: an unnamed edit that runs out of memory then has
+        // changed nothing, and its transaction stays open as it was, for the caller to roll back.
+        t->MakeRoom();
         const unsigned int bits = t->End(m_containers);
         if (bits != 0)
             NotifyListeners(bits);

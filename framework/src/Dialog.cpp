@@ -85,6 +85,12 @@ bool NameDefaultApart(HWND dialog)
 
 } // namespace
 
+bool CDialog::NotMade(HINSTANCE module) const
+{
+    // A template that is not there is no want of memory.
+    return !m_made && FindResourceW(module, MAKEINTRESOURCEW(m_template), reinterpret_cast<LPCWSTR>(RT_DIALOG));
+}
+
 ModalDialogHook SetModalDialogHook(ModalDialogHook hook)
 {
     ModalDialogHook previous = std::move(Hook());
@@ -113,10 +119,16 @@ INT_PTR CDialog::RunModal(HWND owner)
 {
     m_modal = true;
     m_ended = false;
+    m_made = false;
     m_failures = memoryreserve::FailureCount();
     const HINSTANCE module = m_module ? m_module : ResourceModule();
-    return DialogBoxParamW(module, MAKEINTRESOURCEW(m_template), owner, &CDialog::DialogProc,
-                           reinterpret_cast<LPARAM>(this));
+    const INT_PTR result = DialogBoxParamW(module, MAKEINTRESOURCEW(m_template), owner, &CDialog::DialogProc,
+                                           reinterpret_cast<LPARAM>(this));
+    // A window the system could not make at all: for want of memory, which the user learns (the
+    // reserves go back first). One made tells its own failures from its initialisation.
+    if (result == -1 && NotMade(module))
+        ShowNoMemory(owner);
+    return result;
 }
 
 bool CDialog::CreateModeless(HWND parent)
@@ -125,11 +137,15 @@ bool CDialog::CreateModeless(HWND parent)
         return false;
     m_modal = false;
     m_ended = false;
+    m_made = false;
     m_failures = memoryreserve::FailureCount();
     const HINSTANCE module = m_module ? m_module : ResourceModule();
     HWND hwnd = CreateDialogParamW(module, MAKEINTRESOURCEW(m_template), parent, &CDialog::DialogProc,
                                    reinterpret_cast<LPARAM>(this));
-    // Gone already when its initialisation failed.
+    // A window not made at all is a want of memory, passed on as one (its maker tells it); one
+    // made is gone already when its initialisation failed.
+    if (!hwnd && NotMade(module))
+        memoryreserve::GiveBack();
     if (!hwnd || !m_hwnd)
         return false;
     // Child pages get their keyboard navigation from the dialog that hosts them.
@@ -177,8 +193,10 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
     if (msg == WM_INITDIALOG) {
         self = reinterpret_cast<CDialog*>(lp);
         SetWindowLongPtrW(hwnd, DWLP_USER, lp);
-        if (self)
+        if (self) {
             self->m_hwnd = hwnd;
+            self->m_made = true;
+        }
     } else {
         self = reinterpret_cast<CDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
     }

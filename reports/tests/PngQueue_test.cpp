@@ -2,7 +2,9 @@
 #include "CoreTestEnv.h"
 
 #include "output/PngQueue.h"
+#include "output/PngWriter.h"
 
+#include "AddressSpaceReserve.h"
 #include "ScarceAddressSpace.h"
 
 #include <new>
@@ -74,6 +76,35 @@ TEST_F(PngQueueTest, FirstUseWithoutMemory_theQueueNeedsNone)
     EXPECT_TRUE(written);
     EXPECT_EQ(writes, 1);
     EXPECT_FALSE(queue.RanOutOfMemory(0));
+}
+
+// A picture libpng cannot make for want of memory, none left: no file is left, and the failure
+// is the language's want of memory, thrown once the reserves are back (its exception needs room).
+TEST_F(PngQueueTest, Writer_withoutMemoryForLibpngGivesTheReservesBackAndThrows)
+{
+    rtest::CTempFolder folder;
+    BITMAPINFOHEADER header{};
+    header.biWidth = 2;
+    header.biHeight = 2;
+    header.biBitCount = 24;
+    const unsigned char pixels[16] = {};
+    const std::wstring path = folder.File(L"a.png");
+    ASSERT_TRUE(addressreserve::Restore());
+    bool threw = false;
+    bool released = false;
+    {
+        qvtest::ScarceAddressSpace space(std::size_t(16) << 20, std::size_t(1) << 20);
+        space.TakeHeap(0);
+        try {
+            WritePngFile(path, header, pixels);
+        } catch (const std::bad_alloc&) {
+            threw = true;
+        }
+        released = addressreserve::IsReleased();
+    }
+    EXPECT_TRUE(threw);
+    EXPECT_TRUE(released);
+    EXPECT_FALSE(rtest::FileExists(path));
 }
 
 } // namespace

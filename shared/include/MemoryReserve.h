@@ -13,9 +13,10 @@ void GiveBack() noexcept;
 // GiveBack, then std::bad_alloc: a library's or the system's want of memory told as the
 // language's.
 [[noreturn]] void ThrowBadAlloc();
-// How many wants of memory passed through GiveBack so far, in any module of the process: what
-// failed without a reason of its own (a window, a plug-in's page not made) failed for memory when
-// the count moved meanwhile.
+// How many wants of memory of this thread passed through GiveBack so far, in any module of the
+// process: what this thread made and failed without a reason of its own (a window, a plug-in's
+// page not made) failed for memory when the count moved meanwhile. Other threads' failures, and
+// the reserve given back as a module is unloaded, do not count.
 unsigned long FailureCount() noexcept;
 // After an allocation that succeeded: takes back what was given back, once memory is there again
 // (while it stays short, at most every 100 ms).

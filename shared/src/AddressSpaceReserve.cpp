@@ -39,7 +39,8 @@ enum : LONG { kNone, kBusy, kHeld, kReleased };
 // In the shared page: zero (kNone) until a module makes the reserve.
 struct Record {
     volatile LONG state;
-    volatile LONG asked; // how often Release was called
+    // The thread-local slot that holds each thread's count of failures, and one more (0: none).
+    volatile DWORD failureSlot;
     void* program;
     void* shared;
     const void* maker; // the module that made the parts: it gives them back when it is unloaded
@@ -112,8 +113,12 @@ struct ModuleLink {
         gMapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, sizeof(Record), name);
         if (gMapping)
             gRecord = static_cast<Record*>(MapViewOfFile(gMapping, FILE_MAP_WRITE, 0, 0, sizeof(Record)));
-        if (gRecord && InterlockedCompareExchange(&gRecord->state, kBusy, kNone) == kNone)
+        if (gRecord && InterlockedCompareExchange(&gRecord->state, kBusy, kNone) == kNone) {
+            // Never freed: the slot is the process's, whichever module made it.
+            const DWORD slot = TlsAlloc();
+            gRecord->failureSlot = slot == TLS_OUT_OF_INDEXES ? 0 : slot + 1;
             Make(*gRecord);
+        }
     }
     ~ModuleLink()
     {
@@ -138,8 +143,6 @@ const ModuleLink gLink;
 void Release() noexcept
 {
     Record* record = gRecord;
-    if (record)
-        InterlockedIncrement(&record->asked);
     if (!record || InterlockedCompareExchange(&record->state, kBusy, kHeld) != kHeld)
         return;
     VirtualFree(record->program, 0, MEM_RELEASE);
@@ -148,10 +151,28 @@ void Release() noexcept
     InterlockedExchange(&record->state, kReleased);
 }
 
-unsigned long ReleaseCount() noexcept
+// The slot's value is the count itself. The thread's last error is kept: failures are counted,
+// and counts read, on the way to telling what failed.
+void CountFailure() noexcept
 {
     const Record* record = gRecord;
-    return record ? static_cast<unsigned long>(record->asked) : 0;
+    if (!record || !record->failureSlot)
+        return;
+    const DWORD error = GetLastError();
+    const DWORD slot = record->failureSlot - 1;
+    TlsSetValue(slot, reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(TlsGetValue(slot)) + 1));
+    SetLastError(error);
+}
+
+unsigned long FailureCount() noexcept
+{
+    const Record* record = gRecord;
+    if (!record || !record->failureSlot)
+        return 0;
+    const DWORD error = GetLastError();
+    const auto count = static_cast<unsigned long>(reinterpret_cast<std::uintptr_t>(TlsGetValue(record->failureSlot - 1)));
+    SetLastError(error);
+    return count;
 }
 
 bool IsReleased() noexcept

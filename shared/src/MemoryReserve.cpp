@@ -79,6 +79,7 @@ void GiveBackOne() noexcept
 
 void memoryreserve::GiveBack() noexcept
 {
+    addressreserve::CountFailure();
     GiveBackOne();
     addressreserve::Release();
     gWaiting.store(false, std::memory_order_relaxed);
@@ -92,7 +93,7 @@ void memoryreserve::ThrowBadAlloc()
 
 unsigned long memoryreserve::FailureCount() noexcept
 {
-    return addressreserve::ReleaseCount();
+    return addressreserve::FailureCount();
 }
 
 void memoryreserve::TakeBackWhenDue() noexcept

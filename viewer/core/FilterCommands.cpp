@@ -64,6 +64,20 @@ void ApplyDialog(const CFilterDlg& dialog, wqv2_data::CFilter* filter)
     filter->SetTaskNote(dialog.taskNote.c_str());
 }
 
+// Commits the edit. A commit that fails is rolled back here: one that ran out of memory left its
+// transaction open (a failed validation has ended it already), and the filters would keep the
+// half-made edit while every later one is refused. Memory is told.
+bool CommitOrRollBack()
+{
+    const int status = gData->Commit();
+    if (status == wqv2_data::kOk)
+        return true;
+    gData->Rollback();
+    if (status == wqv2_data::kErrNoMemory)
+        fw::ShowNoMemory(DialogOwner());
+    return false;
+}
+
 // "FilterActive" on, the selection emptied, the plug-ins told.
 void Activate()
 {
@@ -155,8 +169,8 @@ wqv2_data::CFilter* NewFilterWithDialog(wqv2_data::CFilter* source)
         delete filter;
         return nullptr;
     }
-    // A commit that fails validation takes the new filter with it.
-    if (gData->Commit() != wqv2_data::kOk)
+    // A commit that fails takes the new filter with it.
+    if (!CommitOrRollBack())
         return nullptr;
     return filter;
 }
@@ -176,7 +190,7 @@ bool EditFilterWithDialog(wqv2_data::CFilter* filter)
         return false;
     }
     ApplyDialog(dialog, filter);
-    return gData->Commit() == wqv2_data::kOk;
+    return CommitOrRollBack();
 }
 
 bool DeleteFilterWithConfirm(wqv2_data::CFilter* filter)
@@ -192,7 +206,7 @@ bool DeleteFilterWithConfirm(wqv2_data::CFilter* filter)
         gData->Rollback();
         return false;
     }
-    if (gData->Commit() != wqv2_data::kOk)
+    if (!CommitOrRollBack())
         return false;
     // The data-change handling may have replaced the current filter already; a second reset
     // would skip past its choice.

@@ -351,7 +351,9 @@ public:
     {
         ++commits;
         if (commitResult != kOk) {
-            filters.Discard();
+            // As the library's: a commit that ran out of memory leaves its transaction open.
+            if (commitResult != kErrNoMemory)
+                filters.Discard();
             return commitResult;
         }
         filters.Apply();

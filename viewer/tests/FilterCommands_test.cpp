@@ -248,6 +248,15 @@ TEST_F(FilterCommandsTest, Delete_noOrAFailedCommitKeepsTheCurrentFilter)
     EXPECT_FALSE(DeleteFilterWithConfirm(alpha));
     EXPECT_EQ(gCurrentFilter, alpha);
     EXPECT_TRUE(data.filters.Contains(alpha));
+    // Out of memory the commit leaves its transaction open: rolled back, and told.
+    data.commitResult = wqv2_data::kErrNoMemory;
+    messages.messages.clear();
+    const int rollbacks = data.rollbacks;
+    EXPECT_FALSE(DeleteFilterWithConfirm(alpha));
+    EXPECT_EQ(data.rollbacks, rollbacks + 1);
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].text, fw::LoadResString(IDS_MSG_NO_MEMORY));
+    EXPECT_TRUE(data.filters.Contains(alpha));
     // A filter that is not in the project counts as deleted, without a question.
     fake::CFakeFilter stranger(L"Stranger");
     messages.messages.clear();

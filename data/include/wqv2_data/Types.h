@@ -64,7 +64,8 @@ enum Status : int {
     kErrIo = 10,           // read, write or unpack error
     kErrNewerVersion = 12, // the file needs a newer data library
     kErrRefused = 13,      // edit refused by the host
-    kErrNoMemory = 14,     // not enough memory: an open or reload leaves the project as it was
+    kErrNoMemory = 14,     // not enough memory: an open or reload leaves the project as it was; an
+                           // unnamed commit changes nothing and leaves its transaction open
     kErrTooLarge = 15,     // the file holds more than the library reads (an item beyond its bound,
                            // an older-format file beyond its size): refused, the project kept
     kErrUnsupportedForm = 16, // the file is in a form the library does not read (a ZIP entry with

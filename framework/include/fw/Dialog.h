@@ -29,10 +29,11 @@ public:
     virtual ~CDialog();
 
     // Runs the dialog modally; the result given to End, or -1 when it could not be created or
-    // initialised (for want of memory, which it says).
+    // initialised (for want of memory, which it says, the reserves given back first).
     INT_PTR RunModal(HWND owner);
     // Creates the dialog modeless (a child page when the template has WS_CHILD); false when it
-    // could not be created or initialised.
+    // could not be created or initialised. A window not made at all counts as a want of memory
+    // of this thread (MemoryReserve.h), for the maker to tell.
     bool CreateModeless(HWND parent);
 
     HWND Hwnd() const { return m_hwnd; }
@@ -56,6 +57,8 @@ protected:
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    // True when the window of a run or creation from `module` was never made, its template there.
+    bool NotMade(HINSTANCE module) const;
 
     UINT m_template;
     HINSTANCE m_module;
@@ -63,7 +66,8 @@ private:
     bool m_modal = false;
     bool m_ended = false;
     bool m_registered = false; // in the application's list of modeless dialogs
-    unsigned long m_failures = 0; // the process's count of memory failures as it was made
+    bool m_made = false;          // the window of the last run or creation came to its initialisation
+    unsigned long m_failures = 0; // this thread's count of memory failures as it was made
 };
 
 } // namespace fw
