@@ -2,6 +2,7 @@
 #include "FilterCommands.h"
 
 #include "CurrentFilter.h"
+#include "DataCommit.h"
 #include "HostApi.h"
 #include "ListedTasks.h"
 #include "MainApp.h"
@@ -19,20 +20,6 @@
 #include <vector>
 
 namespace {
-
-HWND MainWindow()
-{
-    return gApp && gApp->Frame() ? gApp->Frame()->Hwnd() : nullptr;
-}
-
-// The owner of the runners' dialogs and questions: the window the user works in, which is the
-// filters dialog when they run from there. A modal box enables its owner again when it closes;
-// owned by the main window, it would leave the main window usable under the filters dialog.
-HWND DialogOwner()
-{
-    HWND active = GetActiveWindow();
-    return active && IsWindowEnabled(active) ? active : MainWindow();
-}
 
 std::wstring Text(const wchar_t* text)
 {
@@ -64,19 +51,6 @@ void ApplyDialog(const CFilterDlg& dialog, wqv2_data::CFilter* filter)
     filter->SetTaskNote(dialog.taskNote.c_str());
 }
 
-// Commits the edit. A commit that fails is rolled back here: one that ran out of memory left its
-// transaction open (a failed validation has ended it already), and the filters would keep the
-// half-made edit while every later one is refused. Memory is told.
-bool CommitOrRollBack()
-{
-    const int status = gData->Commit();
-    if (status == wqv2_data::kOk)
-        return true;
-    gData->Rollback();
-    if (status == wqv2_data::kErrNoMemory)
-        fw::ShowNoMemory(DialogOwner());
-    return false;
-}
 
 // "FilterActive" on, the selection emptied, the plug-ins told.
 void Activate()
@@ -152,7 +126,7 @@ wqv2_data::CFilter* NewFilterWithDialog(wqv2_data::CFilter* source)
         FillDialog(dialog, source);
         dialog.name += fw::LoadResString(IDS_COPY_SUFFIX);
     }
-    if (dialog.RunModal(DialogOwner()) != IDOK || !gData || !gData->Filters)
+    if (dialog.RunModal(ActiveOwner()) != IDOK || !gData || !gData->Filters)
         return nullptr;
     if (gData->BeginTransaction(L"") != wqv2_data::kOk)
         return nullptr;
@@ -181,7 +155,7 @@ bool EditFilterWithDialog(wqv2_data::CFilter* filter)
         return false;
     CFilterDlg dialog(filter);
     FillDialog(dialog, filter);
-    if (dialog.RunModal(DialogOwner()) != IDOK)
+    if (dialog.RunModal(ActiveOwner()) != IDOK)
         return false;
     if (gData->BeginTransaction(L"") != wqv2_data::kOk)
         return false;
@@ -198,7 +172,7 @@ bool DeleteFilterWithConfirm(wqv2_data::CFilter* filter)
     if (!filter || !gData || !gData->Filters || !gData->Filters->Contains(filter))
         return true;
     const std::wstring question = msgfmt::Format(fw::LoadResString(IDS_MSG_DELETE_FILTER), {Text(filter->Name)});
-    if (fw::ShowMessage(DialogOwner(), question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (fw::ShowMessage(ActiveOwner(), question, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return false;
     if (gData->BeginTransaction(L"") != wqv2_data::kOk)
         return false;

@@ -4,6 +4,7 @@
 #include "CalendarDlg.h"
 #include "CalendarsDlg.h"
 #include "CurrentFilter.h"
+#include "DataCommit.h"
 #include "DateSelectorDlg.h"
 #include "FiltersDlg.h"
 #include "FreezeDlg.h"
@@ -72,7 +73,7 @@ bool ChangeProjectSettings(const std::function<void(wqv2_data::CProjectSettings&
         return false;
     }
     change(*settings);
-    return gData->Commit() == wqv2_data::kOk;
+    return CommitOrRollBack();
 }
 
 bool ShowCalendarDlg(wqv2_data::CCalendar* calendar, HWND owner)

@@ -14,7 +14,8 @@
 int SendViewMessage(UINT message, WPARAM wp, LPARAM lp);
 
 // Begins an unnamed transaction, marks the project settings modified, applies `change` and
-// commits; false, with nothing applied, when the begin or the mark fails.
+// commits; false, with nothing applied, when the begin, the mark or the commit fails (a commit
+// that ran out of memory is told).
 bool ChangeProjectSettings(const std::function<void(wqv2_data::CProjectSettings& settings)>& change);
 
 // The calendar dialog for one calendar (host command "ShowCalendar"), owned by `owner` or else

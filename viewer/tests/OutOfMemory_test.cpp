@@ -7,6 +7,7 @@
 #include "AboutDlg.h"
 #include "AddressSpaceReserve.h"
 #include "FilterCommands.h"
+#include "FrameDialogs.h"
 #include "InfoDlg.h"
 #include "LargeProjectFile.h"
 #include "MessageBoxCatcher.h"
@@ -570,6 +571,26 @@ TEST_F(OutOfMemory, FilterCommits_thatRunOutAreRolledBackAndTold)
     typed = L"Made later";
     EXPECT_NE(NewFilterWithDialog(nullptr), nullptr);
     EXPECT_EQ(names().size(), before.size() + 1);
+    EXPECT_TRUE(Told().empty());
+}
+
+// A change of the project settings whose commit runs out of memory: rolled back and told, the
+// settings as they were, where the transaction stayed open and every later change was refused.
+TEST_F(OutOfMemory, SettingsCommits_thatRunOutAreRolledBackAndTold)
+{
+    ASSERT_NE(gData->ProjectSettings, nullptr);
+    const int before = gData->ProjectSettings->FreezeResources;
+    const std::vector<std::wstring> noMemory = {fw::LoadResString(IDS_MSG_NO_MEMORY)};
+    {
+        const CRootShortAtCommit root;
+        EXPECT_FALSE(ChangeProjectSettings([](wqv2_data::CProjectSettings& s) { s.FreezeResources = 7; }));
+    }
+    EXPECT_EQ(Told(), noMemory);
+    EXPECT_EQ(gData->ProjectSettings->FreezeResources, before);
+
+    boxes.Clear();
+    EXPECT_TRUE(ChangeProjectSettings([](wqv2_data::CProjectSettings& s) { s.FreezeResources = 7; }));
+    EXPECT_EQ(gData->ProjectSettings->FreezeResources, 7);
     EXPECT_TRUE(Told().empty());
 }
 
