@@ -50,6 +50,13 @@ TEST_F(ReportSettingsTest, TypedWriters_decimalFlagsAndFileDates)
     EXPECT_EQ(host::GetSetting(L"I"), L"-42");
     EXPECT_EQ(host::GetSetting(L"B"), L"1");
     EXPECT_EQ(host::GetSetting(L"D"), L"20261231");
+    // Written days come back as written, whatever their year: typed input's year rule (0500 as
+    // 1500) is not for them.
+    for (const TDate day : {TDate(TDate::FromYMD(1, 1, 1)), TDate(TDate::FromYMD(6, 500, 15)),
+                            TDate(TDate::FromYMD(12, 9999, 31))}) {
+        SetDateSetting(L"D", day);
+        EXPECT_EQ(GetDateSetting(L"D", TDate(1)), day) << host::GetSetting(L"D");
+    }
 
     std::wstring seen;
     static std::wstring* target = nullptr;

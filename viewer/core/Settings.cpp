@@ -131,7 +131,7 @@ TDate CSettings::GetDateSetting(std::wstring_view key, TDate fallback) const
     const std::wstring text = GetSetting(key);
     if (text.empty())
         return fallback;
-    const TDate date = TDate::Parse(text.c_str());
+    const TDate date = TDate::ParseFixed(text.c_str());
     return date.IsReal() ? date : TDate();
 }
 

@@ -116,6 +116,9 @@ TEST_F(SettingsTest, GetDateSetting_unreadableTextGivesToday)
     EXPECT_EQ(static_cast<uint32_t>(settings.GetDateSetting(L"Missing", TDate(5))), 5u);
     settings.SetSetting(L"D", L"3/4/2025");
     EXPECT_EQ(static_cast<uint32_t>(settings.GetDateSetting(L"D", TDate(5))), TDate::FromYMD(3, 2025, 4));
+    // Eight digits are a stored day, its year as written (typed input would make 0500 1500).
+    settings.SetSetting(L"D", L"05000615");
+    EXPECT_EQ(static_cast<uint32_t>(settings.GetDateSetting(L"D", TDate(5))), TDate::FromYMD(6, 500, 15));
 }
 
 TEST_F(SettingsTest, GetDateText_usesDateFormatWhenSet)

@@ -75,7 +75,7 @@ TDate GetDateSetting(const wchar_t* key, TDate fallback)
     const std::wstring text = GetSettingText(key);
     if (text.empty())
         return fallback;
-    const TDate date = TDate::Parse(text.c_str());
+    const TDate date = TDate::ParseFixed(text.c_str());
     return date.IsReal() ? date : TDate();
 }
 

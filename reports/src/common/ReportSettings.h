@@ -20,6 +20,7 @@ using SettingSetter = void (*)(const wchar_t* key, const wchar_t* value);
 int GetIntSetting(const wchar_t* key, int fallback);
 // false for "off", "false", "no", "n" (any case) and "0"; true for any other text.
 bool GetBoolSetting(const wchar_t* key, bool fallback);
+// Eight digits are a written day ("yyyyMMdd", its year as written); other text is read as typed.
 // A text that reads as no valid date gives today.
 TDate GetDateSetting(const wchar_t* key, TDate fallback);
 // A colour with red in the low byte: digits only give that decimal value; otherwise the first
