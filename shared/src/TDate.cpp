@@ -192,8 +192,8 @@ uint32_t TDate::SetYMD(uint64_t year, unsigned month, unsigned day)
     }
     const unsigned y = static_cast<unsigned>(year);
     day = std::min(day, static_cast<unsigned>(DaysInMonth(y, month)));
-    // FromYMD would read years below 100 as 19xx; those days lie before kFirstDay's century.
-    m_julian = y < 100 ? kInvalid : FromYMD(month, y, day);
+    // Not FromYMD, which reads years below 100 as 19xx: a step lands on the year it names.
+    m_julian = DayNumber(month, y, day);
     return m_julian;
 }
 

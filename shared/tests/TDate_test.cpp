@@ -155,6 +155,24 @@ TEST_F(TDateTest, MonthAndYearSteps_outsideTheYearRangeGiveInvalid)
     EXPECT_EQ(d.AddYears(INT_MIN), 0u);
     d = TDate::FromYMD(6, 2024, 1);
     EXPECT_EQ(d.AddMonths(INT_MIN), 0u);
+    d = TDate::kFirstDay;
+    EXPECT_EQ(d.SubMonths(1), 0u);
+}
+
+// Years 1 to 99 are days like any other (a project may hold them): steps land on them and leave
+// them as they do elsewhere.
+TEST_F(TDateTest, MonthAndYearSteps_reachTheFirstCentury)
+{
+    const auto day = [](const wchar_t* yyyymmdd) { return static_cast<uint32_t>(TDate::ParseFixed(yyyymmdd)); };
+    TDate d(day(L"01500615"));
+    EXPECT_EQ(d.SubYears(100), day(L"00500615"));
+    EXPECT_EQ(d.SubMonths(593), day(L"00010115"));
+    EXPECT_EQ(d.SubMonths(1), 0u);
+    d = TDate::kFirstDay + 59; // 1 March 1
+    EXPECT_EQ(d.SubMonths(2), TDate::kFirstDay);
+    EXPECT_EQ(d.AddMonths(5), day(L"00010601"));
+    EXPECT_EQ(d.AddYears(98), day(L"00990601"));
+    EXPECT_EQ(d.AddYears(1), day(L"01000601"));
 }
 
 TEST_F(TDateTest, Years_leapDayBecomes28February)
