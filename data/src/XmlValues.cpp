@@ -249,12 +249,12 @@ bool ReadTime(CXmlParser* parser, CXmlElement* element, std::wstring_view name, 
 
 bool ReadTaskTime(CXmlParser* parser, CXmlElement* element, std::wstring_view name, int& out)
 {
-    if (!ReadTime(parser, element, name, out))
+    std::wstring scratch;
+    const wchar_t* text = ValueText(parser, element, name, scratch);
+    if (!text)
         return false;
     // The writer gives a task's 1440 as "24:00" (TimeText); a time of day stops at 23:59.
-    std::wstring scratch;
-    if (TrimBlanks(ValueText(parser, element, name, scratch)) == L"24:00")
-        out = 1440;
+    out = TrimBlanks(text) == L"24:00" ? 1440 : TTime::ParseFixed(text).minutes;
     return true;
 }
 

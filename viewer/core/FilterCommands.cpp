@@ -51,7 +51,6 @@ void ApplyDialog(const CFilterDlg& dialog, wqv2_data::CFilter* filter)
     filter->SetTaskNote(dialog.taskNote.c_str());
 }
 
-
 // "FilterActive" on, the selection emptied, the plug-ins told.
 void Activate()
 {
