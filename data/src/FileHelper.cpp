@@ -18,6 +18,8 @@
 #include "wqv2_data.h"
 #include "wqv2_undo.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -311,23 +313,67 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
         fileio::DiscardSpool(spool);
         return kErrIo;
     }
-
-    if (inPlace) {
-        if (!fileio::CopySpoolInto(m_handle, spool))
-            return kErrIo;
-    } else {
-        void* handle = fileio::PlaceSpool(target, spool);
-        if (!handle)
-            return kErrIo;
-        const FileVersionInfo versions = m_versions; // still what the project was read with
-        Close();
-        m_handle = handle;
-        m_path = target;
-        m_versions = versions;
-    }
+    const int status = inPlace ? PlaceOverOpenFile(spool) : PlaceAt(target, spool);
+    fileio::DiscardSpool(spool);
+    if (status != 0)
+        return status;
     m_readOnly = false;
     m_legacy = false;
     m_zipped = zipped;
+    return 0;
+}
+
+int CFileHelper::PlaceOverOpenFile(fileio::Spool& spool)
+{
+    if (spool.beside) {
+        // Our own handle would keep the rename from replacing the file: the lock lapses over the
+        // old content only.
+        fileio::Close(m_handle);
+        if (fileio::ReplaceWithSpool(m_path, spool)) {
+            m_handle = spool.handle;
+            spool.handle = nullptr;
+            return 0;
+        }
+        // Held again as it was opened; another program that took it meanwhile for writing leaves
+        // it to us for reading only, as an open would.
+        m_handle = fileio::OpenForWriting(m_path, false);
+        if (!m_handle) {
+            bool openedReadOnly = true;
+            m_handle = fileio::OpenProject(m_path, true, openedReadOnly);
+            if (!m_handle)
+                Close();
+            m_readOnly = m_handle != nullptr;
+            return kErrIo;
+        }
+    }
+    return fileio::WriteInPlace(m_handle, m_path, spool) ? 0 : kErrIo;
+}
+
+int CFileHelper::PlaceAt(const std::wstring& target, fileio::Spool& spool)
+{
+    void* handle = nullptr;
+    if (fileio::ReplaceWithSpool(target, spool)) {
+        handle = spool.handle;
+        spool.handle = nullptr;
+    } else {
+        // Held by another program that lets us write it but not replace it, or a folder that
+        // takes no new file: written in place.
+        const bool existed = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+        handle = fileio::OpenForWriting(target, true);
+        if (!handle)
+            return kErrIo;
+        if (!fileio::WriteInPlace(handle, target, spool)) {
+            fileio::Close(handle);
+            if (!existed)
+                DeleteFileW(target.c_str());
+            return kErrIo;
+        }
+    }
+    const FileVersionInfo versions = m_versions; // still what the project was read with
+    Close();
+    m_handle = handle;
+    m_path = target;
+    m_versions = versions;
     return 0;
 }
 

@@ -13,6 +13,9 @@
 #include <vector>
 
 class CDataInt;
+namespace fileio {
+struct Spool;
+}
 
 class CFileHelper {
 public:
@@ -64,6 +67,11 @@ private:
     // U+FEFF and the document as UTF-16 LE bytes, packed when `zipped`, written into `handle`
     // as they are made; false when anything fails.
     bool WriteContent(void* handle, bool zipped);
+    // The written spool becomes the open file, or the file `target` that then is the open file.
+    // 0, or 10 with the target as it was (or, where it could only be written in place and its
+    // old bytes could not go back, refused by every reader and its old bytes kept beside it).
+    int PlaceOverOpenFile(fileio::Spool& spool);
+    int PlaceAt(const std::wstring& target, fileio::Spool& spool);
 
     CDataInt* m_root;         // not owned; the root owns this helper
     void* m_handle = nullptr; // the open file (a HANDLE), null when none is open

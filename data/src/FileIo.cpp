@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace fileio {
@@ -13,6 +14,8 @@ HANDLE AsHandle(void* handle) { return static_cast<HANDLE>(handle); }
 
 // One ReadFile or WriteFile call moves at most this much; DWORD counts stay far from overflow.
 constexpr DWORD kChunk = 16u * 1024 * 1024;
+// What the recognition of a file's form reads of its start: zeros there are no project of any form.
+constexpr uint64_t kRecognisedHead = 1024;
 
 bool WriteAll(HANDLE file, const unsigned char* bytes, size_t length)
 {
@@ -50,15 +53,16 @@ std::wstring FullPath(const std::wstring& path)
 }
 
 // A new file beside `path` that no one else uses; null when none can be made.
-HANDLE CreateSibling(const std::wstring& path, std::wstring& created, DWORD access = GENERIC_WRITE)
+HANDLE CreateSibling(const std::wstring& path, const wchar_t* ending, std::wstring& created, DWORD share = 0)
 {
     static unsigned int counter = 0;
     const DWORD process = GetCurrentProcessId();
     for (int attempt = 0; attempt < 100; ++attempt) {
         wchar_t suffix[40];
-        swprintf(suffix, 40, L".%lx-%x.tmp", static_cast<unsigned long>(process), ++counter);
-        const std::wstring candidate = path + suffix;
-        HANDLE file = CreateFileW(candidate.c_str(), access, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        swprintf(suffix, 40, L".%lx-%x", static_cast<unsigned long>(process), ++counter);
+        const std::wstring candidate = path + suffix + ending;
+        HANDLE file = CreateFileW(candidate.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             created = candidate;
             return file;
@@ -69,12 +73,17 @@ HANDLE CreateSibling(const std::wstring& path, std::wstring& created, DWORD acce
     return nullptr;
 }
 
-HANDLE OpenForProject(const std::wstring& path, DWORD disposition)
+} // namespace
+
+void* OpenForWriting(const std::wstring& path, bool create)
 {
+    const DWORD disposition = create ? OPEN_ALWAYS : OPEN_EXISTING;
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     return file == INVALID_HANDLE_VALUE ? nullptr : file;
 }
+
+namespace {
 
 // The handle when it is a file on a disk; else it is closed and null. A device or a pipe is no
 // project file, and a read of one may wait for ever (a pipe whose writer writes nothing).
@@ -86,11 +95,10 @@ HANDLE DiskFileOnly(HANDLE file)
     return nullptr;
 }
 
-// Copies `size` bytes of `from`, from `offset` on, to the current position of `to`, through
-// `block`.
-bool CopyBytes(HANDLE from, uint64_t offset, HANDLE to, uint64_t size, std::vector<unsigned char>& block)
+// Copies `size` bytes of `from`, from `offset` on, to `to` at `at`, through `block`.
+bool CopyBytes(HANDLE from, uint64_t offset, HANDLE to, uint64_t at, uint64_t size, std::vector<unsigned char>& block)
 {
-    if (!SeekTo(from, offset))
+    if (!SeekTo(from, offset) || !SeekTo(to, at))
         return false;
     uint64_t done = 0;
     while (done < size) {
@@ -106,37 +114,29 @@ bool CopyBytes(HANDLE from, uint64_t offset, HANDLE to, uint64_t size, std::vect
     return true;
 }
 
-// Overwrites `file` from its start with the spool's bytes and cuts it there, leaving it as it
-// was on any failure. Its old bytes are kept at the spool's end first: where they cannot be, the
-// file is not touched. Then the bytes beyond its old end are written, really (an extension
-// without writing may take no room, a sparse file), so that a full volume fails there, before an
-// old byte is overwritten; the file is cut back to its old size. A failure later on (a volume
-// that wants room for an overwrite too, a write error) writes the old bytes back.
-bool OverwriteFromSpool(HANDLE file, HANDLE spool)
+// Overwrites the first `length` bytes of `file` with zeros.
+bool Blank(HANDLE file, uint64_t length)
 {
-    uint64_t old = 0;
-    uint64_t size = 0;
-    if (!Size(file, old) || !Size(spool, size))
-        return false;
-    std::vector<unsigned char> block;
-    try {
-        block.resize(1024 * 1024);
-    } catch (const std::bad_alloc&) {
-        return false; // the caller discards the spool: no file is touched
-    }
-    if (!SeekTo(spool, size) || !CopyBytes(file, 0, spool, old, block))
-        return false;
-    if (size > old && !(SeekTo(file, old) && CopyBytes(spool, old, file, size - old, block) && FlushFileBuffers(file))) {
-        SetLength(file, old);
-        return false;
-    }
-    if (SeekTo(file, 0) && CopyBytes(spool, 0, file, std::min(old, size), block) && SetLength(file, size) &&
-        FlushFileBuffers(file))
-        return true;
-    if (SeekTo(file, 0) && CopyBytes(spool, size, file, old, block))
-        SetLength(file, old);
-    FlushFileBuffers(file);
-    return false;
+    const std::vector<unsigned char> zeros(static_cast<size_t>(length), 0);
+    return SeekTo(file, 0) && WriteAll(file, zeros.data(), zeros.size());
+}
+
+// The first bytes of every form the writer makes (FF FE, or a ZIP header's signature), written
+// last: a file without them is taken for no project, and so small a write is not torn.
+constexpr uint64_t kSignature = 4;
+
+// Makes `file` the `size` bytes of `from` in an order that leaves, wherever it stops, a file
+// whose start no reader takes for a project: its head blanked first, then everything after the
+// head, then the head but its signature, then the signature, each step flushed before the next.
+bool WriteHeadLast(HANDLE file, HANDLE from, uint64_t size, std::vector<unsigned char>& block)
+{
+    const uint64_t head = std::min<uint64_t>(size, kRecognisedHead);
+    const uint64_t signature = std::min<uint64_t>(head, kSignature);
+    uint64_t present = 0;
+    return Size(file, present) && Blank(file, std::min<uint64_t>(present, kRecognisedHead)) &&
+           FlushFileBuffers(file) && (size <= head || CopyBytes(from, head, file, head, size - head, block)) &&
+           SetLength(file, size) && CopyBytes(from, signature, file, signature, head - signature, block) &&
+           FlushFileBuffers(file) && CopyBytes(from, 0, file, 0, signature, block) && FlushFileBuffers(file);
 }
 
 } // namespace
@@ -194,23 +194,36 @@ bool CFileSink::Patch(uint64_t offset, const unsigned char* bytes, size_t length
     return m_ok;
 }
 
-bool CreateSpool(const std::wstring& path, Spool& spool)
+namespace {
+
+// A file beside `path`, else in the temporary folder, named after `path` with `ending`.
+HANDLE CreateBesideOrInTemp(const std::wstring& path, const wchar_t* ending, std::wstring& created, bool& beside,
+                            DWORD share = 0)
 {
-    spool = Spool();
-    if (HANDLE file = CreateSibling(path, spool.path, GENERIC_READ | GENERIC_WRITE)) {
-        spool.handle = file;
-        spool.beside = true;
-        return true;
+    beside = false;
+    if (HANDLE file = CreateSibling(path, ending, created, share)) {
+        beside = true;
+        return file;
     }
     wchar_t temp[MAX_PATH + 1] = {};
     const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
     if (length == 0 || length > MAX_PATH)
-        return false;
-    if (HANDLE file = CreateSibling(std::wstring(temp) + L"qv2d-save", spool.path, GENERIC_READ | GENERIC_WRITE)) {
-        spool.handle = file;
-        return true;
-    }
-    return false;
+        return nullptr;
+    const size_t slash = path.find_last_of(L"\\/");
+    const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    return CreateSibling(std::wstring(temp) + (name.empty() ? L"qv2d-save" : name), ending, created, share);
+}
+
+} // namespace
+
+bool CreateSpool(const std::wstring& path, Spool& spool)
+{
+    spool = Spool();
+    // Others may read it and, for the rename that makes it the project file, delete it; none may
+    // write it, before or after it is the project file.
+    HANDLE file = CreateBesideOrInTemp(path, L".tmp", spool.path, spool.beside, FILE_SHARE_READ | FILE_SHARE_DELETE);
+    spool.handle = file;
+    return file != nullptr;
 }
 
 void DiscardSpool(Spool& spool)
@@ -221,18 +234,79 @@ void DiscardSpool(Spool& spool)
     spool = Spool();
 }
 
-bool CopySpoolInto(void* target, Spool& spool)
+bool ReplaceWithSpool(const std::wstring& path, Spool& spool)
 {
-    const bool done = OverwriteFromSpool(AsHandle(target), AsHandle(spool.handle));
-    DiscardSpool(spool);
-    return done;
+    if (!spool.beside || !FlushFileBuffers(AsHandle(spool.handle)))
+        return false;
+    const std::wstring full = FullPath(path);
+    // A handle of its own for the rename: the spool's handle is kept without delete access, which
+    // would keep others from reading the project file.
+    HANDLE renamer = CreateFileW(spool.path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (renamer == INVALID_HANDLE_VALUE)
+        return false;
+    const size_t nameBytes = full.size() * sizeof(wchar_t);
+    std::vector<unsigned char> buffer;
+    try {
+        buffer.assign(sizeof(FILE_RENAME_INFO) + nameBytes, 0);
+    } catch (const std::bad_alloc&) {
+        CloseHandle(renamer);
+        return false;
+    }
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(info->FileName, full.data(), nameBytes);
+    const bool renamed =
+        SetFileInformationByHandle(renamer, FileRenameInfo, info, static_cast<DWORD>(buffer.size())) != 0;
+    CloseHandle(renamer);
+    if (!renamed)
+        return false;
+    spool.path.clear();
+    spool.beside = false;
+    return true;
+}
+
+bool WriteInPlace(void* target, const std::wstring& path, Spool& spool)
+{
+    HANDLE file = AsHandle(target);
+    uint64_t old = 0;
+    uint64_t size = 0;
+    std::vector<unsigned char> block;
+    try {
+        block.resize(1024 * 1024);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (!Size(file, old) || !Size(spool.handle, size))
+        return false;
+    // The old bytes, flushed, before the first of them is overwritten.
+    std::wstring previousPath;
+    bool beside = false;
+    HANDLE previous = CreateBesideOrInTemp(path, L".previous", previousPath, beside);
+    if (!previous)
+        return false;
+    if (!CopyBytes(file, 0, previous, 0, old, block) || !FlushFileBuffers(previous)) {
+        CloseHandle(previous);
+        DeleteFileW(previousPath.c_str());
+        return false;
+    }
+    const bool written = WriteHeadLast(file, AsHandle(spool.handle), size, block);
+    // Failed: the old bytes go back the same way. Where even that fails, the file is left blanked
+    // and its old bytes stay in their own file: the only copy is never deleted.
+    const bool whole = written || WriteHeadLast(file, previous, old, block);
+    CloseHandle(previous);
+    if (whole)
+        DeleteFileW(previousPath.c_str());
+    return written;
 }
 
 void* OpenProject(const std::wstring& path, bool readOnly, bool& openedReadOnly)
 {
     openedReadOnly = readOnly;
     if (!readOnly) {
-        if (HANDLE file = OpenForProject(path, OPEN_EXISTING))
+        if (HANDLE file = AsHandle(OpenForWriting(path, false)))
             return DiskFileOnly(file);
         openedReadOnly = true;
     }
@@ -277,42 +351,6 @@ bool ReadAll(void* handle, uint64_t size, std::vector<unsigned char>& out)
         done += read;
     }
     return true;
-}
-
-void* PlaceSpool(const std::wstring& path, Spool& spool)
-{
-    if (spool.beside) {
-        const bool flushed = FlushFileBuffers(AsHandle(spool.handle)) != 0;
-        Close(spool.handle);
-        if (flushed && MoveFileExW(spool.path.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            spool = Spool();
-            return OpenForProject(path, OPEN_EXISTING);
-        }
-        spool.handle = CreateFileW(spool.path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (spool.handle == INVALID_HANDLE_VALUE) {
-            spool.handle = nullptr;
-            DiscardSpool(spool);
-            return nullptr;
-        }
-    }
-    // The target is held by someone who lets us write but not replace it (or the folder takes
-    // no new file): write into it, as the open file is written.
-    const bool existed = GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    HANDLE file = OpenForProject(path, OPEN_ALWAYS);
-    if (!file) {
-        DiscardSpool(spool);
-        return nullptr;
-    }
-    const bool written = OverwriteFromSpool(file, AsHandle(spool.handle));
-    DiscardSpool(spool);
-    if (!written) {
-        CloseHandle(file);
-        if (!existed)
-            DeleteFileW(path.c_str());
-        return nullptr;
-    }
-    return file;
 }
 
 bool IsReadOnlyFile(const std::wstring& path)

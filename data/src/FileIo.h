@@ -48,9 +48,13 @@ private:
     bool m_ok = true;
 };
 
+// Opens `path` as an open project file is held: read and write access, others may only read;
+// `create` makes it when missing. Null when that fails.
+void* OpenForWriting(const std::wstring& path, bool create);
+
 // A saved file is written whole into a spool file first, so that a failure while the document
 // is being made touches no file: beside `path` when the folder takes a new file, else in the
-// temp folder. Null when neither can be made.
+// temp folder. Null when neither can be made. Others may read the spool, and none may write it.
 struct Spool {
     void* handle = nullptr;
     std::wstring path;
@@ -59,18 +63,20 @@ struct Spool {
 bool CreateSpool(const std::wstring& path, Spool& spool);
 // Closes and deletes the spool file.
 void DiscardSpool(Spool& spool);
-// Overwrites the open file `target` from its start with the spool's content and cuts it after
-// it. A failure leaves the file as it was, byte for byte: its old bytes are kept in the spool
-// first (no room for them: the file is not touched), the bytes beyond its old end are written
-// before any old one (a full volume fails there), and a later failure writes the old bytes
-// back. The spool is discarded.
-bool CopySpoolInto(void* target, Spool& spool);
-// Makes the spool's content the file `path`: a spool beside it replaces it; where the target
-// cannot be replaced (or the spool is elsewhere) the content is written into it as
-// CopySpoolInto writes, and a target made for it is deleted again on failure. Returns the
-// target opened as an open project file is (read and write, others may only read), or null
-// when nothing could be written; the spool is discarded either way.
-void* PlaceSpool(const std::wstring& path, Spool& spool);
+// Makes a spool beside `path` that file, whole: flushed, then renamed over it, so that wherever
+// the process stops the file is the old one or the new one. On success `spool.handle` is the
+// handle of the file at `path` (still kept from other writers; others may read it) and the spool
+// is no longer a spool. False when it was not renamed (a spool elsewhere, a file held by another
+// program, a rename the volume refuses): nothing changed. A file `path` held open by this process
+// blocks the rename: the caller closes it first.
+bool ReplaceWithSpool(const std::wstring& path, Spool& spool);
+// Where the file cannot be replaced whole, writes the spool's content into the open file
+// `target` (named `path`) and cuts it there, so that wherever the process stops no reader takes
+// it for a project until it is whole: its old bytes are first kept, flushed, in a file of their
+// own beside it or in the temp folder (`<path>.<id>.previous`), then its head is blanked, the rest
+// written, the head last. A failure writes the old bytes back the same way and is false; where
+// even that fails, the old bytes' file stays. The spool stays for the caller to discard.
+bool WriteInPlace(void* target, const std::wstring& path, Spool& spool);
 
 // `path` names a file with the read-only attribute. A save does not replace such a file, though
 // a rename may (Wine's replaces it; Windows' refuses).

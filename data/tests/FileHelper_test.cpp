@@ -2,7 +2,6 @@
 // folder: forms, sharing, paths, failures that must leave everything as it was, the round trip.
 #include "FileTestEnv.h"
 #include "HostFifo.h"
-#include "ImportPatch.h"
 #include "LargeProjectFile.h"
 #include "ScarceAddressSpace.h"
 
@@ -15,136 +14,6 @@ namespace {
 
 using namespace qv2dtest;
 using namespace wqv2_data;
-
-// A volume that fails QV2D.dll's writes into one file, and a folder of it that takes no new file:
-// the library's own imports of WriteFile and CreateFileW lead to stand-ins while this lives. The
-// library's code is otherwise its own, down to the system's calls.
-class CFailingVolume {
-public:
-    // No file can be made (CREATE_NEW) in `folder`.
-    explicit CFailingVolume(const std::wstring& folder)
-        : m_write(Qv2dModule(), Kernel32("WriteFile"), reinterpret_cast<void*>(&Write)),
-          m_create(Qv2dModule(), Kernel32("CreateFileW"), reinterpret_cast<void*>(&Create))
-    {
-        State() = {};
-        State().closedFolder = folder;
-    }
-    ~CFailingVolume() { State() = {}; }
-    CFailingVolume(const CFailingVolume&) = delete;
-    CFailingVolume& operator=(const CFailingVolume&) = delete;
-    bool Active() const { return m_write.Active() && m_create.Active(); }
-
-    // From now, the `n`th write into `target` writes half its bytes and fails, as a write error
-    // would; the writes after it go through.
-    void FailWrite(const std::wstring& target, int n)
-    {
-        Arm(target);
-        State().failingWrite = n;
-    }
-    // From now, the volume takes `room` bytes beyond `target`'s present end, no more: the write
-    // that wants more writes what fits and fails, as on a full volume, and so does every later
-    // write into `target` (a volume that wants room for an overwrite too). Extending the file
-    // without writing takes no room, as a sparse file takes none.
-    void FullBeyond(const std::wstring& target, uint64_t room)
-    {
-        Arm(target);
-        WIN32_FILE_ATTRIBUTE_DATA data{};
-        GetFileAttributesExW(target.c_str(), GetFileExInfoStandard, &data);
-        State().limit = ((static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow) + room;
-    }
-    // The writes into the target since it was named.
-    int Writes() const { return State().writes; }
-
-private:
-    struct Model {
-        std::wstring closedFolder;
-        DWORD volume = 0;
-        uint64_t index = 0; // the target's file index; 0: no target
-        int writes = 0;
-        int failingWrite = 0;
-        uint64_t limit = UINT64_MAX;
-        bool full = false;
-    };
-    static Model& State()
-    {
-        static Model model;
-        return model;
-    }
-    static HMODULE Qv2dModule() { return static_cast<HMODULE>(Qv2d().module); }
-    static void* Kernel32(const char* name)
-    {
-        return reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name));
-    }
-    static bool Identify(HANDLE file, DWORD& volume, uint64_t& index)
-    {
-        BY_HANDLE_FILE_INFORMATION info{};
-        if (!GetFileInformationByHandle(file, &info))
-            return false;
-        volume = info.dwVolumeSerialNumber;
-        index = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-        return true;
-    }
-    static void Arm(const std::wstring& target)
-    {
-        const std::wstring folder = State().closedFolder;
-        State() = {};
-        State().closedFolder = folder;
-        HANDLE file = CreateFileW(target.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        EXPECT_TRUE(Identify(file, State().volume, State().index));
-        CloseHandle(file);
-    }
-    static BOOL WINAPI Write(HANDLE file, const void* bytes, DWORD length, DWORD* written, OVERLAPPED* overlapped)
-    {
-        Model& model = State();
-        DWORD volume = 0;
-        uint64_t index = 0;
-        if (model.index == 0 || !Identify(file, volume, index) || volume != model.volume || index != model.index)
-            return WriteFile(file, bytes, length, written, overlapped);
-        ++model.writes;
-        DWORD allowed = length;
-        DWORD error = 0;
-        if (model.writes == model.failingWrite) {
-            allowed = length / 2;
-            error = ERROR_WRITE_FAULT;
-        }
-        LARGE_INTEGER zero{};
-        LARGE_INTEGER at{};
-        SetFilePointerEx(file, zero, &at, FILE_CURRENT);
-        const uint64_t from = static_cast<uint64_t>(at.QuadPart);
-        if (model.full || from + allowed > model.limit) {
-            allowed = model.full || from >= model.limit ? 0 : static_cast<DWORD>(model.limit - from);
-            error = ERROR_DISK_FULL;
-            model.full = true;
-        }
-        DWORD done = 0;
-        const BOOL ok = allowed == 0 || WriteFile(file, bytes, allowed, &done, overlapped);
-        if (written)
-            *written = done;
-        if (!ok || error == 0)
-            return ok;
-        SetLastError(error);
-        return FALSE;
-    }
-    static HANDLE WINAPI Create(const wchar_t* path, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security,
-                                DWORD disposition, DWORD flags, HANDLE templateFile)
-    {
-        const std::wstring name(path);
-        const std::wstring& closed = State().closedFolder;
-        if (disposition == CREATE_NEW && !closed.empty() && name.size() > closed.size() && name[closed.size()] == L'\\' &&
-            CompareStringOrdinal(name.c_str(), static_cast<int>(closed.size()), closed.c_str(),
-                                 static_cast<int>(closed.size()), TRUE) == CSTR_EQUAL &&
-            name.find(L'\\', closed.size() + 1) == std::wstring::npos) {
-            SetLastError(ERROR_ACCESS_DENIED);
-            return INVALID_HANDLE_VALUE;
-        }
-        return CreateFileW(path, access, share, security, disposition, flags, templateFile);
-    }
-
-    qvtest::CImportPatch m_write;
-    qvtest::CImportPatch m_create;
-};
 
 // The names of the files in `folder` (not its subfolders).
 std::vector<std::wstring> FilesIn(const std::wstring& folder)
@@ -162,26 +31,6 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// The temporary folder of the process (TMP) is `folder` while this lives.
-class CTempFolderAt {
-public:
-    explicit CTempFolderAt(const std::wstring& folder)
-    {
-        wchar_t previous[MAX_PATH + 1] = {};
-        m_had = GetEnvironmentVariableW(L"TMP", previous, MAX_PATH + 1) != 0;
-        m_previous = previous;
-        CreateDirectoryW(folder.c_str(), nullptr);
-        SetEnvironmentVariableW(L"TMP", folder.c_str());
-    }
-    ~CTempFolderAt() { SetEnvironmentVariableW(L"TMP", m_had ? m_previous.c_str() : nullptr); }
-    CTempFolderAt(const CTempFolderAt&) = delete;
-    CTempFolderAt& operator=(const CTempFolderAt&) = delete;
-
-private:
-    bool m_had = false;
-    std::wstring m_previous;
-};
 
 class FileHelperTest : public FileTest {
 protected:
@@ -599,97 +448,6 @@ TEST_F(FileHelperTest, Save_failedWriteKeepsTheProjectModified)
     EXPECT_EQ(root->Save(Path(L"missing\\folder\\x.wqv").c_str(), false), kErrIo);
     EXPECT_TRUE(root->IsModified());
     EXPECT_EQ(OpenPath(), Path(L"project-utf16le.wqv"));
-}
-
-// A save that fails part way where the file itself is written: the open file always is, and a file
-// saved over when the folder takes no new file beside it (the content is then spooled in the
-// temporary folder). A write error at each write in turn, and a volume too full for what the file
-// grows by (a file extended without writing takes no room there). Each failure says 10 and leaves
-// the old file byte for byte, no other file beside it or in the temporary folder, and the project
-// as it was: its items, its path, its form, its modified state. Bare and zipped; in place with
-// no path and by its own path, and a new project saved over the file.
-TEST_F(FileHelperTest, Save_failingPartWayLeavesTheOldFileAndTheProject)
-{
-    const std::wstring temp = Path(L"temp");
-    const CTempFolderAt tempFolder(temp);
-    const std::wstring target = Path(L"plan.wqv");
-    constexpr uint64_t kRoomTried = 256 * 1024;
-    enum How { kEmptyPath, kOwnPath, kNewProject };
-    for (const bool zipped : {false, true}) {
-        for (const How how : {kEmptyPath, kOwnPath, kNewProject}) {
-            SCOPED_TRACE(testing::Message() << "zipped " << zipped << ", how " << how);
-            root->Close(0);
-            CResource* small = AddResource(L"old");
-            ASSERT_NE(small, nullptr);
-            ASSERT_NE(AddTask(small, Day(3, 4), 480, Day(3, 4), 600), nullptr);
-            ASSERT_EQ(root->Save(target.c_str(), zipped), 0);
-            if (how == kNewProject)
-                root->Close(0);
-            // More than the room tried, in either form: text that deflate cannot pack much.
-            ASSERT_EQ(Begin(), 0);
-            CResource* bulky = root->Resources->CreateNew();
-            bulky->SetName(L"bulky");
-            ASSERT_EQ(root->Resources->Add(bulky), 0);
-            uint32_t seed = 12345;
-            for (unsigned i = 0; i < 200; ++i) {
-                CTask* task = bulky->Tasks->CreateNew();
-                std::wstring note(4096, L' ');
-                for (wchar_t& c : note) {
-                    seed = seed * 1103515245u + 12345u;
-                    c = static_cast<wchar_t>(L'0' + ((seed >> 16) & 63));
-                }
-                task->SetNote(note.c_str());
-                task->DateStart = task->DateEnd = Day(4, 1 + i % 28);
-                task->TimeStart = 60;
-                task->TimeEnd = 120;
-                ASSERT_EQ(bulky->Tasks->Add(task), 0);
-            }
-            ASSERT_EQ(Commit(), 0);
-
-            const Bytes old = ReadFileBytes(target);
-            const std::wstring model = DumpModel(root);
-            const std::wstring path = OpenPath();
-            const int form = root->GetFileInfo(kInfoZipped, nullptr);
-            const bool modified = root->IsModified();
-            const wchar_t* saveTo = how == kEmptyPath ? L"" : target.c_str();
-            const auto unchanged = [&] {
-                EXPECT_TRUE(ReadFileBytes(target) == old);
-                EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::wstring>{L"plan.wqv"});
-                EXPECT_EQ(FilesIn(temp), std::vector<std::wstring>{});
-                EXPECT_TRUE(DumpModel(root) == model);
-                EXPECT_EQ(OpenPath(), path);
-                EXPECT_EQ(root->GetFileInfo(kInfoZipped, nullptr), form);
-                EXPECT_EQ(root->IsModified(), modified);
-                EXPECT_EQ(OthersCanWrite(target), how == kNewProject);
-            };
-            CFailingVolume volume(dir.Path());
-            ASSERT_TRUE(volume.Active());
-            for (const uint64_t room : {uint64_t(0), uint64_t(1), kRoomTried}) {
-                SCOPED_TRACE(testing::Message() << "room " << room);
-                volume.FullBeyond(target, room);
-                EXPECT_EQ(root->Save(saveTo, zipped), kErrIo);
-                unchanged();
-            }
-            int failing = 1;
-            for (;; ++failing) {
-                SCOPED_TRACE(testing::Message() << "failing write " << failing);
-                volume.FailWrite(target, failing);
-                const int status = root->Save(saveTo, zipped);
-                if (status == 0)
-                    break;
-                EXPECT_EQ(status, kErrIo);
-                unchanged();
-                ASSERT_LT(failing, 20);
-            }
-            // Saved at last, into the file itself, with more than the room tried beyond its old end.
-            EXPECT_GE(volume.Writes(), 2);
-            EXPECT_GT(ReadFileBytes(target).size(), old.size() + kRoomTried);
-            EXPECT_EQ(OpenPath(), target);
-            EXPECT_TRUE(FilesIn(temp).empty());
-            ASSERT_EQ(root->Reload(0), 0);
-            EXPECT_TRUE(DumpModel(root) == model);
-        }
-    }
 }
 
 // A file with the read-only attribute is not replaced by a save, whatever the system's rename

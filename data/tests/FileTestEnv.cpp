@@ -279,6 +279,17 @@ std::wstring DumpProject(wqv2_data::CData* root)
     return DumpSeriesAndSettings(root) + DumpCalendars(root) + DumpModel(root);
 }
 
+Bytes WithoutStamps(Bytes zip)
+{
+    for (size_t at = 0; at + 16 <= zip.size(); ++at) {
+        const bool local = zip[at] == 0x50 && zip[at + 1] == 0x4B && zip[at + 2] == 3 && zip[at + 3] == 4;
+        const bool central = zip[at] == 0x50 && zip[at + 1] == 0x4B && zip[at + 2] == 1 && zip[at + 3] == 2;
+        if (local || central)
+            std::fill_n(zip.begin() + static_cast<long>(at + (local ? 10 : 12)), 4, 0);
+    }
+    return zip;
+}
+
 std::wstring FileTest::CopyFixture(const std::wstring& name)
 {
     const std::wstring copy = Path(name);

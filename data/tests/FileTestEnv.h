@@ -54,6 +54,9 @@ Bytes Fixture(const std::wstring& name);
 // UTF-16 LE with byte-order mark, and back (the bytes after FF FE).
 Bytes Utf16File(const std::wstring& text);
 std::wstring Utf16Text(const Bytes& bytes);
+// A zipped file without the time of its writing (local and central header): two saves of one
+// project compare equal.
+Bytes WithoutStamps(Bytes zip);
 
 // Every resource (display order) with its tasks (set order), each field written out.
 std::wstring DumpModel(wqv2_data::CData* root);

@@ -425,18 +425,6 @@ std::wstring FirstDifference(const std::wstring& expected, const std::wstring& a
     return L"made:   " + cut(expected) + L"\nopened: " + cut(actual);
 }
 
-// The zipped file without the time of its writing (local and central header).
-Bytes WithoutStamps(Bytes zip)
-{
-    for (size_t at = 0; at + 16 <= zip.size(); ++at) {
-        const bool local = zip[at] == 0x50 && zip[at + 1] == 0x4B && zip[at + 2] == 3 && zip[at + 3] == 4;
-        const bool central = zip[at] == 0x50 && zip[at + 1] == 0x4B && zip[at + 2] == 1 && zip[at + 3] == 2;
-        if (local || central)
-            std::fill_n(zip.begin() + static_cast<long>(at + (local ? 10 : 12)), 4, 0);
-    }
-    return zip;
-}
-
 TEST_F(ValueRoundTripTest, SeededProjects_openToTheSameValuesAndSaveToTheSameBytes)
 {
     for (int project = 1; project <= 4; ++project) {
