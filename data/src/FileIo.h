@@ -54,7 +54,8 @@ void* OpenForWriting(const std::wstring& path, bool create);
 
 // A saved file is written whole into a spool file first, so that a failure while the document
 // is being made touches no file: beside `path` when the folder takes a new file, else in the
-// temp folder. Null when neither can be made. Others may read the spool, and none may write it.
+// temp folder. Null when neither can be made. Others may read the spool (or delete it, as the
+// rename needs), none may write it.
 struct Spool {
     void* handle = nullptr;
     std::wstring path;

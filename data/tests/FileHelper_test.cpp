@@ -15,23 +15,6 @@ namespace {
 using namespace qv2dtest;
 using namespace wqv2_data;
 
-// The names of the files in `folder` (not its subfolders).
-std::vector<std::wstring> FilesIn(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class FileHelperTest : public FileTest {
 protected:
     // A named edit, so there is an undo record and the project is modified.

@@ -279,6 +279,22 @@ std::wstring DumpProject(wqv2_data::CData* root)
     return DumpSeriesAndSettings(root) + DumpCalendars(root) + DumpModel(root);
 }
 
+std::vector<std::wstring> FilesIn(const std::wstring& folder)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 Bytes WithoutStamps(Bytes zip)
 {
     for (size_t at = 0; at + 16 <= zip.size(); ++at) {

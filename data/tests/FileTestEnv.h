@@ -54,6 +54,8 @@ Bytes Fixture(const std::wstring& name);
 // UTF-16 LE with byte-order mark, and back (the bytes after FF FE).
 Bytes Utf16File(const std::wstring& text);
 std::wstring Utf16Text(const Bytes& bytes);
+// The names of the files in `folder` (not its subfolders), sorted.
+std::vector<std::wstring> FilesIn(const std::wstring& folder);
 // A zipped file without the time of its writing (local and central header): two saves of one
 // project compare equal.
 Bytes WithoutStamps(Bytes zip);

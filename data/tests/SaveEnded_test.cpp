@@ -166,22 +166,6 @@ private:
     std::vector<std::unique_ptr<qvtest::CImportPatch>> m_patches;
 };
 
-// The files in `folder` (not its subfolders).
-std::vector<std::wstring> FilesIn(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW found{};
-    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(folder + L"\\" + found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    return names;
-}
-
 bool EndsWith(const std::wstring& text, const std::wstring& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -262,7 +246,7 @@ protected:
         NewRoot();
         for (const std::wstring& folder : {dir.Path(), temp}) {
             for (const std::wstring& file : FilesIn(folder))
-                ASSERT_TRUE(DeleteFileW(file.c_str()));
+                ASSERT_TRUE(DeleteFileW((folder + L"\\" + file).c_str()));
         }
         ASSERT_TRUE(WriteFileBytes(target, old));
         if (c.how == How::kNewProjectOver) {
@@ -304,7 +288,7 @@ protected:
             return false;
         for (const std::wstring& folder : {dir.Path(), temp}) {
             for (const std::wstring& file : FilesIn(folder)) {
-                if (EndsWith(file, L".previous") && ReadFileBytes(file) == old)
+                if (EndsWith(file, L".previous") && ReadFileBytes(folder + L"\\" + file) == old)
                     return true;
             }
         }
@@ -355,7 +339,7 @@ void SaveEndedTest::RunCase(const Case& c)
     const int writes = disk.Writes();
     const Bytes saved = Comparable(ReadFileBytes(target), c.zipped);
     ASSERT_FALSE(saved == Comparable(old, c.zipped));
-    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::wstring>{target});
+    EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::wstring>{L"plan.wqv"});
     EXPECT_EQ(FilesIn(temp), std::vector<std::wstring>{});
     wchar_t path[kPathChars];
     EXPECT_EQ(std::wstring(root->GetPath(path)), target);
@@ -421,7 +405,7 @@ void SaveEndedTest::RunCase(const Case& c)
                 EXPECT_TRUE(inPlaceOnly && persisting && RefusedWithOldBytesKept(old)) << "failed, but the file changed";
             } else if (!persisting) {
                 // Nothing is left behind by a failure that could be undone.
-                EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::wstring>{target});
+                EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::wstring>{L"plan.wqv"});
                 EXPECT_EQ(FilesIn(temp), std::vector<std::wstring>{});
             }
         }
