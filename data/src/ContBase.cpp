@@ -68,8 +68,9 @@ bool CContBase::IsIdTaken(int id, const CTransaction& t)
             m_heldIds.emplace(item->GetId(), item);
         m_heldStale = false;
     }
+    // An item deleted in this edit leaves at its commit: its ID is free for a replacement.
     const auto held = m_heldIds.find(id);
-    return held != m_heldIds.end();
+    return held != m_heldIds.end() && !held->second->IsDeletedRegistered();
 }
 
 int CContBase::CheckCommitIds(const std::vector<const CObjectBase*>& added)

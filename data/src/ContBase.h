@@ -67,8 +67,9 @@ public:
 protected:
     // The add of every container: validity (else the open transaction is rolled back and 2),
     // the ID (0 takes the next one; a given one must lie in 1 to INT_MAX - 1, must not be held
-    // by an item of the container or one added to it in this transaction, and raises the
-    // counter above it), then registration as added. Outside a transaction: 1, nothing changes.
+    // by an item of the container that is not deleted in this transaction, nor by one added to
+    // it in this transaction, and raises the counter above it), then registration as added.
+    // Outside a transaction: 1, nothing changes.
     int AddCommon(CObjectBase* item, int& id);
     // The items in the container, in its order.
     virtual void CollectItems(std::vector<const CObjectBase*>& items) const = 0;
