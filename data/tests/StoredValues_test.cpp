@@ -323,23 +323,38 @@ TEST_F(StoredValuesTest, RoundTrip_dayEndsAndTimesOfManyDayTasks)
         int m1;
         TDate d2;
         int m2;
+        int minutes; // 24:00 is the end of its day
     };
     const Times cases[] = {
-        {Day(3, 1), 480, Day(3, 1), 1440},   // a working day up to its end
-        {Day(3, 2), 0, Day(3, 2), 1440},     // the whole day
-        {Day(3, 3), 1440, Day(3, 3), 1440},  // at the end of the day
-        {Day(3, 4), 1320, Day(3, 9), 1440},  // several days up to the end of the last
-        {Day(3, 10), 1440, Day(3, 12), 0},   // from the end of a day
-        {TDate(TDate::kLastDay), 0, TDate(TDate::kLastDay), 1440},
+        {Day(3, 1), 480, Day(3, 1), 1440, 960},             // a working day up to its end
+        {Day(3, 2), 0, Day(3, 2), 1440, 1440},              // the whole day
+        {Day(3, 3), 1440, Day(3, 3), 1440, 0},              // at the end of the day
+        {Day(3, 4), 1320, Day(3, 9), 1440, 120 + 5 * 1440}, // several days up to the end of the last
+        {Day(3, 10), 1440, Day(3, 12), 0, 1440},            // from the end of a day
+        {TDate(TDate::kLastDay), 0, TDate(TDate::kLastDay), 1440, 1440},
     };
     for (const Times& c : cases)
         ASSERT_NE(AddTask(anna, c.d1, c.m1, c.d2, c.m2), nullptr);
+    // Durations in set order, which is the order of the cases.
+    const auto expectDurations = [&](const char* where) {
+        CResource* r = root->Resources->GetAt(0);
+        ASSERT_EQ(r->Tasks->GetCount(), 6) << where;
+        for (int i = 0; i < 6; ++i) {
+            CTask* t = r->Tasks->GetAt(i);
+            EXPECT_EQ(t->GetDuration(), cases[i].minutes) << where << " " << i;
+            EXPECT_EQ(t->GetWorkDuration(), cases[i].minutes) << where << " " << i;
+        }
+        // The first task reaches into the day's last minute.
+        EXPECT_EQ(r->Tasks->CountInWindow(Day(3, 1), 1439, Day(3, 1), 1440, nullptr), 1) << where;
+    };
+    expectDurations("set");
     const std::wstring before = DumpModel(root);
     for (bool zipped : {false, true}) {
         const std::wstring path = Path(zipped ? L"times.wqv" : L"times.xml");
         ASSERT_EQ(root->Save(path.c_str(), zipped), 0);
         ASSERT_EQ(OpenInNewRoot(path), 0) << zipped;
         EXPECT_EQ(DumpModel(root), before) << zipped;
+        expectDurations(zipped ? "zipped" : "bare");
     }
 }
 
