@@ -7,6 +7,7 @@
 
 #include "wqv2_data.h"
 
+#include <algorithm>
 #include <climits>
 
 bool CContBase::Reset(int keepMask)
@@ -60,9 +61,41 @@ bool CContBase::IsIdTaken(int id, const CTransaction& t)
     if (t.IsLoad())
         return false;
     if (m_heldStale) {
+        std::vector<const CObjectBase*> items;
+        CollectItems(items);
         m_heldIds.clear();
-        CollectIds(m_heldIds);
+        for (const CObjectBase* item : items)
+            m_heldIds.emplace(item->GetId(), item);
         m_heldStale = false;
     }
-    return m_heldIds.count(id) != 0;
+    // An item deleted in this edit leaves at its commit: its ID is free for a replacement.
+    const auto held = m_heldIds.find(id);
+    return held != m_heldIds.end() && !held->second->IsDeletedRegistered();
+}
+
+int CContBase::CheckCommitIds(const std::vector<const CObjectBase*>& added)
+{
+    std::vector<const CObjectBase*> items;
+    CollectItems(items);
+    std::unordered_set<int> ids;
+    ids.reserve(items.size());
+    int highest = 0;
+    const auto take = [&](const CObjectBase* item) {
+        const int id = item->GetId();
+        if (id <= 0 || id == INT_MAX || !ids.insert(id).second)
+            return false;
+        highest = std::max(highest, id);
+        return true;
+    };
+    for (const CObjectBase* item : items) {
+        if (!item->IsDeletedRegistered() && !take(item))
+            return wqv2_data::kErrInvalid;
+    }
+    for (const CObjectBase* item : added) {
+        if (!take(item))
+            return wqv2_data::kErrInvalid;
+    }
+    if (highest >= m_nextId)
+        m_nextId = highest + 1;
+    return 0;
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include <cstddef>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class CObjectBase;
 class CTextWriter;
@@ -54,14 +56,23 @@ public:
 
     int NextId() const { return m_nextId; }
 
+    // The commit's test of the IDs this container ends with, its items and `added` (the edit's
+    // items for it, none deleted): after Add an ID can still be set by hand. 2 when one is not
+    // in 1 to INT_MAX - 1 or is held twice once the deleted items are gone; else 0, the counter
+    // raised above every ID.
+    int CheckCommitIds(const std::vector<const CObjectBase*>& added);
+    // An ID of a held item may have changed in place (a commit or rollback of a modified item).
+    void HeldIdsChanged() { m_heldStale = true; }
+
 protected:
     // The add of every container: validity (else the open transaction is rolled back and 2),
     // the ID (0 takes the next one; a given one must lie in 1 to INT_MAX - 1, must not be held
-    // by an item of the container or one added to it in this transaction, and raises the
-    // counter above it), then registration as added. Outside a transaction: 1, nothing changes.
+    // by an item of the container that is not deleted in this transaction, nor by one added to
+    // it in this transaction, and raises the counter above it), then registration as added.
+    // Outside a transaction: 1, nothing changes.
     int AddCommon(CObjectBase* item, int& id);
-    // The IDs of the items in the container; called when they changed since the last time.
-    virtual void CollectIds(std::unordered_set<int>& ids) const = 0;
+    // The items in the container, in its order.
+    virtual void CollectItems(std::vector<const CObjectBase*>& items) const = 0;
     // Every insertion and removal of an item says so (it allocates nothing: commits must not).
     void HeldItemsChanged() { m_heldStale = true; }
     // The collection element, and one item element filled by the item (for WriteXml).
@@ -91,8 +102,9 @@ private:
     // IDs added in the transaction of that serial (the next one starts afresh).
     std::unordered_set<int> m_addedIds;
     unsigned m_addedSerial = 0;
-    // IDs of the items in the container, gathered again after they changed.
-    std::unordered_set<int> m_heldIds;
+    // IDs of the items in the container and an item holding each, gathered again after they
+    // changed.
+    std::unordered_map<int, const CObjectBase*> m_heldIds;
     bool m_heldStale = true;
 };
 

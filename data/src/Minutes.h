@@ -17,10 +17,12 @@ inline int MinuteOfDay(long long minutes)
     return static_cast<int>(r);
 }
 
-// Minutes since day 0 of a (day, minute) pair, the minute reduced into the day first.
+// Minutes since day 0 of a (day, minute) pair, the minute reduced into the day first; 1440
+// (24:00, which a task may end or start at) is the end of its day, not its start.
 inline long long Stamp(TDate day, int minute)
 {
-    return static_cast<long long>(static_cast<uint32_t>(day)) * kMinutesPerDay + MinuteOfDay(minute);
+    const int inDay = minute == kMinutesPerDay ? kMinutesPerDay : MinuteOfDay(minute);
+    return static_cast<long long>(static_cast<uint32_t>(day)) * kMinutesPerDay + inDay;
 }
 
 inline int ClampToInt(long long value)

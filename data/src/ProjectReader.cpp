@@ -246,6 +246,9 @@ int CProjectReader::Finish(int ioStatus)
         return ioStatus;
     if (m_reader.Status() != 0)
         return m_reader.Status();
+    // A document cut short is no project, however much of one it holds.
+    if (!m_reader.RootEnded())
+        return kErrFormat;
     if (!m_fileInfoSeen)
         Fail(kStepFileInfo, kErrFormat);
     if (!m_dataSeen)

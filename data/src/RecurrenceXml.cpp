@@ -22,6 +22,20 @@ bool ReadRequired(CXmlParser* parser, CXmlElement* element, const wchar_t* name,
     return xmlv::ReadInt(parser, element, name, out);
 }
 
+// A child of the form not chosen: taken when present and `valid` for its field, else the field
+// keeps its value (a value the form does not use must not stop the series from being read).
+template <class Valid>
+void ReadUnused(CXmlParser* parser, CXmlElement* element, const wchar_t* name, int& out, Valid valid)
+{
+    int value = 0;
+    if (xmlv::ReadInt(parser, element, name, value) && valid(value))
+        out = value;
+}
+
+bool IsDayOfMonth(int day) { return day >= 1 && day <= 31; }
+bool IsPosition(int position) { return (position >= 1 && position <= 4) || position == -1; }
+bool IsPatternWeekday(int weekday) { return weekday >= 0 && weekday <= 7; }
+
 } // namespace
 
 void CRecurrencePatternDailyInt::WriteXml(CXmlParser* parser, CXmlElement* pattern) const
@@ -87,11 +101,15 @@ int CRecurrencePatternMonthlyInt::ReadXml(CXmlParser* parser, CXmlElement* patte
         return kErrFormat;
     // The fields of the form chosen are required; those of the other form are read too when
     // present (the writer writes all of them), so they come back as they were set.
-    const bool dayForm = MType == 0;
-    const bool day = xmlv::ReadInt(parser, pattern, L"MDayOfMonth", MDayOfMonth);
-    const bool position = xmlv::ReadInt(parser, pattern, L"MPosition", MPosition);
-    const bool weekday = xmlv::ReadInt(parser, pattern, L"MWeekday", MWeekday);
-    return (dayForm ? day : position && weekday) ? 0 : kErrFormat;
+    if (MType == 0) {
+        ReadUnused(parser, pattern, L"MPosition", MPosition, IsPosition);
+        ReadUnused(parser, pattern, L"MWeekday", MWeekday, IsPatternWeekday);
+        return ReadRequired(parser, pattern, L"MDayOfMonth", MDayOfMonth) ? 0 : kErrFormat;
+    }
+    ReadUnused(parser, pattern, L"MDayOfMonth", MDayOfMonth, IsDayOfMonth);
+    return ReadRequired(parser, pattern, L"MPosition", MPosition) && ReadRequired(parser, pattern, L"MWeekday", MWeekday)
+               ? 0
+               : kErrFormat;
 }
 
 void CRecurrencePatternYearlyInt::WriteXml(CXmlParser* parser, CXmlElement* pattern) const
@@ -107,11 +125,15 @@ int CRecurrencePatternYearlyInt::ReadXml(CXmlParser* parser, CXmlElement* patter
 {
     if (!ReadRequired(parser, pattern, L"YType", YType) || !ReadRequired(parser, pattern, L"YMonth", YMonth))
         return kErrFormat;
-    const bool dayForm = YType == 0;
-    const bool day = xmlv::ReadInt(parser, pattern, L"YDayOfMonth", YDayOfMonth);
-    const bool position = xmlv::ReadInt(parser, pattern, L"YPosition", YPosition);
-    const bool weekday = xmlv::ReadInt(parser, pattern, L"YWeekday", YWeekday);
-    return (dayForm ? day : position && weekday) ? 0 : kErrFormat;
+    if (YType == 0) {
+        ReadUnused(parser, pattern, L"YPosition", YPosition, IsPosition);
+        ReadUnused(parser, pattern, L"YWeekday", YWeekday, IsPatternWeekday);
+        return ReadRequired(parser, pattern, L"YDayOfMonth", YDayOfMonth) ? 0 : kErrFormat;
+    }
+    ReadUnused(parser, pattern, L"YDayOfMonth", YDayOfMonth, IsDayOfMonth);
+    return ReadRequired(parser, pattern, L"YPosition", YPosition) && ReadRequired(parser, pattern, L"YWeekday", YWeekday)
+               ? 0
+               : kErrFormat;
 }
 
 void CRecurrenceInt::WriteXml(CXmlParser* parser, CXmlElement* element)

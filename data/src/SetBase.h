@@ -77,10 +77,9 @@ public:
         return lo;
     }
 
-    void CollectIds(std::unordered_set<int>& ids) const override
+    void CollectItems(std::vector<const CObjectBase*>& items) const override
     {
-        for (const Item* item : m_items)
-            ids.insert(item->GetId());
+        items.assign(m_items.begin(), m_items.end());
     }
 
     void Refresh() override

@@ -120,6 +120,32 @@ int CTransaction::Validate()
                 return status;
         }
     }
+    // An ID set by hand after Add, or on a modified item, passed no test yet. A load's items
+    // were tested against each other as they were read.
+    if (IsLoad())
+        return 0;
+    // Each container the edit touches, with the items it adds to it.
+    std::vector<std::pair<CContBase*, std::vector<const CObjectBase*>>> owners;
+    std::unordered_map<const CContBase*, size_t> index;
+    for (int kind = kKindFirst; kind <= kKindLast; ++kind) {
+        for (const std::vector<CObjectBase*>* list : {&Lists(kind).added, &Lists(kind).modified}) {
+            for (const CObjectBase* item : *list) {
+                CContBase* owner = item->OwnerContainer();
+                if (!owner || item->IsDeletedRegistered())
+                    continue;
+                const auto [at, isNew] = index.emplace(owner, owners.size());
+                if (isNew)
+                    owners.emplace_back(owner, std::vector<const CObjectBase*>());
+                if (list == &Lists(kind).added)
+                    owners[at->second].second.push_back(item);
+            }
+        }
+    }
+    for (const auto& [owner, added] : owners) {
+        const int status = owner->CheckCommitIds(added);
+        if (status != 0)
+            return status;
+    }
     return 0;
 }
 
@@ -172,8 +198,11 @@ unsigned int CTransaction::End(const std::vector<CContBase*>& containers)
             item->SetAddedRegistered(false);
             item->InsertIntoOwner(step);
         }
-        for (CObjectBase* item : lists.modified)
+        for (CObjectBase* item : lists.modified) {
             item->CommitModified(step);
+            if (CContBase* owner = item->OwnerContainer())
+                owner->HeldIdsChanged();
+        }
     }
     // Exceptions leave before calendars, tasks before resources.
     for (int kind = kKindLast; kind >= kKindFirst; --kind) {
@@ -253,6 +282,8 @@ void CTransaction::Rollback()
         for (CObjectBase* item : lists.modified) {
             item->RestoreFromSnapshot();
             item->SetModifiedRegistered(false);
+            if (CContBase* owner = item->OwnerContainer())
+                owner->HeldIdsChanged();
         }
         for (CObjectBase* item : lists.deleted)
             item->SetDeletedRegistered(false);

@@ -113,8 +113,10 @@ XmlTagKind CXmlParser::ReadTag(std::wstring_view tag, std::wstring_view& name, s
     else if (kind == XmlTagKind::Empty)
         content.remove_suffix(1);
     content = Trim(content);
-    if (kind == XmlTagKind::End)
+    if (kind == XmlTagKind::End) {
+        name = content;
         return kind;
+    }
     const size_t blank = content.find(L' ');
     name = content.substr(0, blank);
     if (blank != std::wstring_view::npos)

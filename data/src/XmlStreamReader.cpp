@@ -93,6 +93,7 @@ void CXmlStreamReader::Tag()
     if (kind == XmlTagKind::Start || kind == XmlTagKind::Empty) {
         if (!m_rootNamed) {
             m_rootNamed = true;
+            m_rootName.assign(name);
         } else {
             if (m_stack.size() > static_cast<size_t>(CXmlParser::kMaxDepth)) {
                 m_status = wqv2_data::kErrFormat;
@@ -103,6 +104,8 @@ void CXmlStreamReader::Tag()
                 return;
         }
     }
+    if (kind == XmlTagKind::End && m_rootNamed && name == m_rootName)
+        m_rootEnded = true;
     // End tags are not matched against their start tags; the root is never left.
     if ((kind == XmlTagKind::End || kind == XmlTagKind::Empty) && m_stack.size() > 1)
         Pop();

@@ -58,6 +58,10 @@ public:
     // 0; 8 when elements nest deeper than CXmlParser::kMaxDepth; 15 (too large) when an item
     // or a tag outgrows kMaxElementChars, or a built element kMaxBuiltChars.
     int Status() const { return m_status; }
+    // An end tag of the root's name was read. A writer ends its document with it, so a text
+    // without one was cut short (a copy that stopped, a full volume); the tags inside are still
+    // not matched.
+    bool RootEnded() const { return m_rootEnded; }
 
 private:
     struct Frame {
@@ -79,6 +83,8 @@ private:
     std::wstring m_run;         // text of a built element not yet ended by a "<"
     bool m_inTag = false;
     bool m_rootNamed = false;
+    std::wstring m_rootName;
+    bool m_rootEnded = false;
     size_t m_charged = 0; // characters held by the item being built
     size_t m_built = 0;   // characters held by the whole element being built
     int m_status = 0;

@@ -222,9 +222,16 @@ bool CZipHelper::HasUnsupportedForm(const unsigned char* head, size_t length)
         return false;
     CLocalFileHeader header;
     header.Read(head);
-    // Encrypted (traditional or strong), sizes in a data descriptor, local values masked.
-    constexpr uint16_t kUnreadFlags = 0x0001 | 0x0008 | 0x0040 | 0x2000;
+    // Encrypted (traditional or strong), local values masked.
+    constexpr uint16_t kUnreadFlags = 0x0001 | 0x0040 | 0x2000;
     if ((header.flags & kUnreadFlags) != 0 || (header.method != 0 && header.method != 8))
+        return true;
+    // Bit 3 says a data descriptor follows the data; some writers set it and still fill the
+    // local header, which is all we read. A header that left its values to the descriptor (0 in
+    // their place: a stream to a pipe knows neither the CRC-32 nor the packed size in advance)
+    // cannot be read.
+    constexpr uint16_t kDescriptorFlag = 0x0008;
+    if ((header.flags & kDescriptorFlag) != 0 && (header.crc32 == 0 || header.compressedSize == 0 || header.uncompressedSize == 0))
         return true;
     constexpr uint32_t kZip64Mark = 0xFFFFFFFFu;
     if (header.compressedSize != kZip64Mark && header.uncompressedSize != kZip64Mark)

@@ -43,9 +43,10 @@ public:
     // Whether the local header at the start of `head` announces an entry in a form this library
     // does not read, as zip tools write when asked or when they cannot seek: its sizes kept in a
     // ZIP64 record of its extra field (its own size fields hold the mark 0xFFFFFFFF), encrypted,
-    // packed by a method other than stored and deflate, or streamed with its sizes and CRC-32 in
-    // a data descriptor after the data (only the central directory, never read, says where the
-    // data ends).
+    // packed by a method other than stored and deflate, or streamed with its sizes and CRC-32
+    // left to a data descriptor after the data, 0 in the local header (only the central
+    // directory, never read, says where the data ends). An entry that flags a descriptor but
+    // fills its local header is read by that header.
     static bool HasUnsupportedForm(const unsigned char* head, size_t length);
     // Extracts the first entry: sizes must fit the bytes there are, the method be 0 or 8, the
     // size plausible, inflate reach its stream end and the CRC-32 match.

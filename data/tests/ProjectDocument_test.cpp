@@ -215,6 +215,41 @@ TEST_F(ProjectDocumentTest, ReadDocument_greaterThanInTextIsText)
     EXPECT_STREQ(root->Resources->GetAt(0)->Note, L"a > b >> c");
 }
 
+// A document that ends before its root's end tag was cut short (a copy that stopped, a full
+// volume): refused with 8, the open project kept, even where what is left reads as a project.
+// Inside the document the tags are still not matched.
+TEST_F(ProjectDocumentTest, ReadDocument_cutShortIsRefusedUnbalancedTagsInsideAreNot)
+{
+    const std::wstring whole = Doc(Resources(ResourceXml(L"1", L"<Tasks>" + TaskXml(L"1") + L"</Tasks>", L"first") +
+                                             ResourceXml(L"2", L"", L"second")));
+    ASSERT_EQ(OpenText(whole), 0);
+    ASSERT_EQ(root->Resources->GetCount(nullptr), 2);
+    const std::wstring model = DumpModel(root);
+    const size_t firstEnd = whole.find(L"</Resource>") + 11;
+    const size_t rootEnd = whole.rfind(L"</Win-Quorvia>");
+    for (const size_t length : {firstEnd, whole.find(L"</Data>") + 9, rootEnd, rootEnd + 10, rootEnd + 13}) {
+        EXPECT_EQ(OpenText(whole.substr(0, length)), kErrFormat) << length;
+        EXPECT_EQ(DumpModel(root), model) << length;
+    }
+    // A file the library saved, cut by bytes after its first resource.
+    const std::wstring path = Path(L"saved.wqv");
+    ASSERT_EQ(root->Save(path.c_str(), false), 0);
+    const Bytes saved = ReadFileBytes(path);
+    const std::wstring savedText = Utf16Text(saved);
+    const size_t cut = 2 + 2 * (savedText.find(L"</Resource>") + 11);
+    const std::wstring cutPath = Path(L"cut.wqv");
+    ASSERT_TRUE(WriteFileBytes(cutPath, Bytes(saved.begin(), saved.begin() + static_cast<long>(cut))));
+    EXPECT_EQ(root->Open(cutPath.c_str(), false), kErrFormat);
+    EXPECT_EQ(DumpModel(root), model);
+
+    // The end tag ends the document whatever is left open inside it, and may be followed by
+    // blanks and comments.
+    ASSERT_EQ(OpenText(Doc(Resources(ResourceXml(L"3", L"<Extra>open")))), 0);
+    EXPECT_EQ(root->Resources->GetCount(nullptr), 1);
+    ASSERT_EQ(OpenText(whole.substr(0, rootEnd) + L"</ Win-Quorvia >\r\n<!-- end -->\r\n"), 0);
+    EXPECT_EQ(DumpModel(root), model);
+}
+
 TEST_F(ProjectDocumentTest, ReadDocument_idsMustBePositiveAndUnique)
 {
     AddResource(L"before");

@@ -284,6 +284,53 @@ TEST_F(SeriesFilesTest, Series_readingRules)
     EXPECT_EQ(s->GetLastDay(), 1u);
     // Tuesdays and Thursdays of September 2024, less the two skipped days.
     EXPECT_EQ(s->CountOccurrences(Day(9, 1), 0, Day(10, 1), 0, nullptr, false), 8 - 2);
+    root->Close(0);
+
+    // A field of the form not chosen never stops the open: it comes back as written when it is
+    // valid for its field and keeps its default when it is not. The chosen form's are still
+    // refused by the series' Add.
+    const std::wstring times = L"<DateStart>20240902</DateStart><TimeStart>08:00</TimeStart><Duration>30</Duration>";
+    const auto open = [&](int frequency, const std::wstring& pattern) {
+        return OpenText(SeriesDocument(L"<ID>1</ID><Frequence>" + std::to_wstring(frequency) + L"</Frequence><Pattern>" + pattern +
+                                       L"</Pattern>" + times + kTemplate));
+    };
+    const auto pattern = [&]() { return root->Resources->GetAt(0)->Recurrences->GetAt(0)->GetPattern(); };
+    const wchar_t* const monthlyByPosition = L"<MInterval>1</MInterval><MType>1</MType><MPosition>-1</MPosition><MWeekday>4</MWeekday>";
+    const wchar_t* const monthlyByDay = L"<MInterval>2</MInterval><MType>0</MType><MDayOfMonth>15</MDayOfMonth>";
+    for (const int day : {0, 32, 17}) {
+        ASSERT_EQ(open(kMonthly, monthlyByPosition + (L"<MDayOfMonth>" + std::to_wstring(day) + L"</MDayOfMonth>")), 0) << day;
+        const auto* m = static_cast<CRecurrencePatternMonthly*>(pattern());
+        EXPECT_EQ(m->MDayOfMonth, day == 17 ? 17 : 1) << day;
+        EXPECT_EQ(m->MPosition, -1);
+        EXPECT_EQ(m->MWeekday, 4);
+        root->Close(0);
+    }
+    ASSERT_EQ(open(kMonthly, monthlyByDay + std::wstring(L"<MPosition>0</MPosition><MWeekday>8</MWeekday>")), 0);
+    auto* m = static_cast<CRecurrencePatternMonthly*>(pattern());
+    EXPECT_EQ(m->MDayOfMonth, 15);
+    EXPECT_EQ(m->MPosition, 1);
+    EXPECT_EQ(m->MWeekday, 7);
+    root->Close(0);
+    ASSERT_EQ(open(kMonthly, monthlyByDay + std::wstring(L"<MPosition>3</MPosition><MWeekday>0</MWeekday>")), 0);
+    m = static_cast<CRecurrencePatternMonthly*>(pattern());
+    EXPECT_EQ(m->MPosition, 3);
+    EXPECT_EQ(m->MWeekday, 0);
+    root->Close(0);
+    const wchar_t* const yearlyByPosition = L"<YType>1</YType><YMonth>5</YMonth><YPosition>2</YPosition><YWeekday>6</YWeekday>";
+    ASSERT_EQ(open(kYearly, yearlyByPosition + std::wstring(L"<YDayOfMonth>0</YDayOfMonth>")), 0);
+    auto* y = static_cast<CRecurrencePatternYearly*>(pattern());
+    EXPECT_EQ(y->YDayOfMonth, 1);
+    EXPECT_EQ(y->YPosition, 2);
+    EXPECT_EQ(y->YWeekday, 6);
+    root->Close(0);
+    ASSERT_EQ(open(kYearly, L"<YType>0</YType><YMonth>5</YMonth><YDayOfMonth>31</YDayOfMonth><YPosition>-2</YPosition><YWeekday>-1</YWeekday>"), 0);
+    y = static_cast<CRecurrencePatternYearly*>(pattern());
+    EXPECT_EQ(y->YDayOfMonth, 31);
+    EXPECT_EQ(y->YPosition, 1);
+    EXPECT_EQ(y->YWeekday, 7);
+    root->Close(0);
+    EXPECT_EQ(open(kMonthly, L"<MInterval>1</MInterval><MType>0</MType><MDayOfMonth>0</MDayOfMonth>"), kErrInvalid);
+    EXPECT_EQ(open(kYearly, L"<YType>1</YType><YMonth>5</YMonth><YPosition>0</YPosition><YWeekday>6</YWeekday>"), kErrInvalid);
 }
 
 TEST_F(SeriesFilesTest, Series_missingRequiredElementsFailTheLoad)

@@ -3,7 +3,9 @@
 // opened in a new data root; through QV2D.dll and real files.
 #include "FileTestEnv.h"
 
+#include <climits>
 #include <string>
+#include <utility>
 #include <string_view>
 
 using namespace wqv2_data;
@@ -253,6 +255,65 @@ TEST_F(StoredValuesTest, Refusals_whatAFileCannotHoldIsRefusedWhereItIsSet)
     EXPECT_EQ(TryChange(task, [&](CTask* t) { t->SetNote(letters.c_str()); }), 0);
 }
 
+// An ID set by hand after Add, or on a changed item, is tested by the commit as Add tests it:
+// nothing commits that a save writes and the reader then refuses.
+TEST_F(StoredValuesTest, Refusals_idsSetAfterAddOrOnAChangeAreRefusedByTheCommit)
+{
+    CResource* anna = AddResource(L"Anna");
+    CResource* ben = AddResource(L"Ben");
+    ASSERT_TRUE(anna && ben);
+    CTask* first = AddTask(anna, Day(3, 1), 480, Day(3, 1), 600, L"first");
+    CTask* second = AddTask(anna, Day(3, 2), 480, Day(3, 2), 600, L"second");
+    ASSERT_TRUE(first && second);
+    const int secondId = second->ID;
+    const int bensId = ben->ID;
+
+    ASSERT_EQ(Begin(), 0);
+    CTask* late = anna->Tasks->CreateNew();
+    late->DateStart = late->DateEnd = Day(3, 3);
+    ASSERT_EQ(anna->Tasks->Add(late), 0);
+    late->ID = first->ID;
+    EXPECT_EQ(Commit(), kErrInvalid);
+    EXPECT_EQ(anna->Tasks->GetCount(), 2);
+    ASSERT_EQ(Begin(), 0);
+    CResource* lateResource = root->Resources->CreateNew();
+    lateResource->SetName(L"Late");
+    ASSERT_EQ(root->Resources->Add(lateResource), 0);
+    lateResource->ID = anna->ID;
+    EXPECT_EQ(Commit(), kErrInvalid);
+    EXPECT_EQ(root->Resources->GetCount(nullptr), 2);
+
+    // Another's ID, and IDs the file cannot hold (-1 reads as a series' own task).
+    for (const int id : {first->ID, 0, -1, INT_MAX}) {
+        EXPECT_EQ(TryChange(second, [&](CTask* t) { t->ID = id; }), kErrInvalid) << id;
+        EXPECT_EQ(second->ID, secondId);
+        EXPECT_EQ(TryChange(ben, [&](CResource* r) { r->ID = id == first->ID ? anna->ID : id; }), kErrInvalid) << id;
+        EXPECT_EQ(ben->ID, bensId);
+    }
+
+    // A free ID is taken and the counter passes it; two items swapping theirs end unique.
+    ASSERT_EQ(TryChange(second, [](CTask* t) { t->ID = 50; }), 0);
+    CTask* next = AddTask(anna, Day(3, 4), 0, Day(3, 4), 60, L"next");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->ID, 51);
+    ASSERT_EQ(Begin(), 0);
+    ASSERT_EQ(first->MarkModified(), 0);
+    ASSERT_EQ(second->MarkModified(), 0);
+    std::swap(first->ID, second->ID);
+    ASSERT_EQ(Commit(), 0);
+    ASSERT_EQ(TryChange(ben, [](CResource* r) { r->ID = 9; }), 0);
+    CResource* carl = AddResource(L"Carl");
+    ASSERT_NE(carl, nullptr);
+    EXPECT_EQ(carl->ID, 10);
+
+    // Whatever was committed saves and opens to the same project.
+    const std::wstring path = Path(L"ids.xml");
+    ASSERT_EQ(root->Save(path.c_str(), false), 0);
+    const std::wstring saved = DumpProject(root);
+    ASSERT_EQ(OpenInNewRoot(path), 0);
+    EXPECT_EQ(DumpProject(root), saved);
+}
+
 TEST_F(StoredValuesTest, RoundTrip_dayEndsAndTimesOfManyDayTasks)
 {
     CResource* anna = AddResource(L"Anna");
@@ -262,23 +323,38 @@ TEST_F(StoredValuesTest, RoundTrip_dayEndsAndTimesOfManyDayTasks)
         int m1;
         TDate d2;
         int m2;
+        int minutes; // 24:00 is the end of its day
     };
     const Times cases[] = {
-        {Day(3, 1), 480, Day(3, 1), 1440},   // a working day up to its end
-        {Day(3, 2), 0, Day(3, 2), 1440},     // the whole day
-        {Day(3, 3), 1440, Day(3, 3), 1440},  // at the end of the day
-        {Day(3, 4), 1320, Day(3, 9), 1440},  // several days up to the end of the last
-        {Day(3, 10), 1440, Day(3, 12), 0},   // from the end of a day
-        {TDate(TDate::kLastDay), 0, TDate(TDate::kLastDay), 1440},
+        {Day(3, 1), 480, Day(3, 1), 1440, 960},             // a working day up to its end
+        {Day(3, 2), 0, Day(3, 2), 1440, 1440},              // the whole day
+        {Day(3, 3), 1440, Day(3, 3), 1440, 0},              // at the end of the day
+        {Day(3, 4), 1320, Day(3, 9), 1440, 120 + 5 * 1440}, // several days up to the end of the last
+        {Day(3, 10), 1440, Day(3, 12), 0, 1440},            // from the end of a day
+        {TDate(TDate::kLastDay), 0, TDate(TDate::kLastDay), 1440, 1440},
     };
     for (const Times& c : cases)
         ASSERT_NE(AddTask(anna, c.d1, c.m1, c.d2, c.m2), nullptr);
+    // Durations in set order, which is the order of the cases.
+    const auto expectDurations = [&](const char* where) {
+        CResource* r = root->Resources->GetAt(0);
+        ASSERT_EQ(r->Tasks->GetCount(), 6) << where;
+        for (int i = 0; i < 6; ++i) {
+            CTask* t = r->Tasks->GetAt(i);
+            EXPECT_EQ(t->GetDuration(), cases[i].minutes) << where << " " << i;
+            EXPECT_EQ(t->GetWorkDuration(), cases[i].minutes) << where << " " << i;
+        }
+        // The first task reaches into the day's last minute.
+        EXPECT_EQ(r->Tasks->CountInWindow(Day(3, 1), 1439, Day(3, 1), 1440, nullptr), 1) << where;
+    };
+    expectDurations("set");
     const std::wstring before = DumpModel(root);
     for (bool zipped : {false, true}) {
         const std::wstring path = Path(zipped ? L"times.wqv" : L"times.xml");
         ASSERT_EQ(root->Save(path.c_str(), zipped), 0);
         ASSERT_EQ(OpenInNewRoot(path), 0) << zipped;
         EXPECT_EQ(DumpModel(root), before) << zipped;
+        expectDurations(zipped ? "zipped" : "bare");
     }
 }
 

@@ -330,6 +330,65 @@ TEST_F(TransactionTest, Add_idRules)
     EXPECT_EQ(root->Filters->GetCount(), 2);
 }
 
+// An item deleted and its replacement added under the same ID in one edit: the deleted one's ID
+// is free for it, the collection ends with one item of that ID, and undo and redo bring each
+// side back. For a task and for a resource.
+TEST_F(TransactionTest, Replace_underTheSameIdInOneEditWithUndoAndRedo)
+{
+    CResource* old = AddResource(L"old");
+    CTask* oldTask = AddTask(old, Day(3, 4), 480, Day(3, 4), 600, L"old task");
+    ASSERT_TRUE(old && oldTask);
+    const int taskId = oldTask->ID;
+    const int resourceId = old->ID;
+
+    ASSERT_EQ(Begin(L"replace the task"), 0);
+    ASSERT_EQ(oldTask->MarkDeleted(), 0);
+    CTask* newTask = old->Tasks->CreateNew();
+    newTask->DateStart = newTask->DateEnd = Day(3, 5);
+    newTask->SetName(L"new task");
+    newTask->ID = taskId;
+    ASSERT_EQ(old->Tasks->Add(newTask), 0);
+    ASSERT_EQ(Commit(), 0);
+    ASSERT_EQ(old->Tasks->GetCount(), 1);
+    EXPECT_EQ(old->Tasks->GetAt(0), newTask);
+    EXPECT_EQ(newTask->ID, taskId);
+
+    ASSERT_EQ(Begin(L"replace the resource"), 0);
+    ASSERT_EQ(old->MarkDeleted(), 0);
+    CResource* fresh = root->Resources->CreateNew();
+    fresh->SetName(L"new");
+    fresh->ID = resourceId;
+    ASSERT_EQ(root->Resources->Add(fresh), 0);
+    ASSERT_EQ(Commit(), 0);
+    ASSERT_EQ(root->Resources->GetCount(nullptr), 1);
+    EXPECT_EQ(root->Resources->GetAt(0), fresh);
+
+    ASSERT_EQ(store.Undo(), 0);
+    ASSERT_EQ(root->Resources->GetCount(nullptr), 1);
+    EXPECT_EQ(root->Resources->GetAt(0), old);
+    EXPECT_EQ(old->ID, resourceId);
+    ASSERT_EQ(store.Undo(), 0);
+    ASSERT_EQ(old->Tasks->GetCount(), 1);
+    EXPECT_EQ(old->Tasks->GetAt(0), oldTask);
+    EXPECT_EQ(oldTask->ID, taskId);
+    ASSERT_EQ(store.Redo(), 0);
+    ASSERT_EQ(old->Tasks->GetCount(), 1);
+    EXPECT_EQ(old->Tasks->GetAt(0), newTask);
+    ASSERT_EQ(store.Redo(), 0);
+    ASSERT_EQ(root->Resources->GetCount(nullptr), 1);
+    EXPECT_EQ(root->Resources->GetAt(0), fresh);
+    EXPECT_EQ(fresh->ID, resourceId);
+
+    // The ID stays taken for anything else.
+    ASSERT_EQ(Begin(), 0);
+    CResource* twin = root->Resources->CreateNew();
+    twin->SetName(L"twin");
+    twin->ID = resourceId;
+    EXPECT_EQ(root->Resources->Add(twin), kErrInvalid);
+    twin->ID = 0;
+    twin->MarkDeleted();
+}
+
 TEST_F(TransactionTest, Add_sameItemTwiceIsRefused)
 {
     CResource* r = AddResource(L"R");

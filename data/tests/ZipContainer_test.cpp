@@ -186,20 +186,26 @@ TEST_F(ZipContainerTest, Open_entriesInFormsNotReadGive16)
     Put16(bzip2, 8, 12);
     EXPECT_EQ(OpenBytes(bzip2), kErrUnsupportedForm);
 
-    // Streamed, as zip tools write to a pipe: the local header's CRC-32 and sizes are 0 and a data
-    // descriptor after the data holds them; the central directory (16 bytes further on) holds
-    // them too.
-    Bytes streamed(zipped.begin(), zipped.begin() + static_cast<long>(42 + n));
-    Put16(streamed, 6, 8);
-    for (size_t at = 14; at < 26; at += 4)
-        Put32(streamed, at, 0);
+    // With a data descriptor after the data (flag bit 3), which holds the CRC-32 and sizes; the
+    // central directory (16 bytes further on) holds them too. A writer that also fills the local
+    // header's is read by them; streamed, as zip tools write to a pipe, the local header's CRC-32
+    // and packed size are 0 (the unpacked size is there or is 0 too).
+    Bytes described(zipped.begin(), zipped.begin() + static_cast<long>(42 + n));
+    Put16(described, 6, 8);
     const Bytes descriptor = {0x50, 0x4B, 0x07, 0x08};
-    streamed.insert(streamed.end(), descriptor.begin(), descriptor.end());
-    streamed.insert(streamed.end(), zipped.begin() + 14, zipped.begin() + 26);
-    const size_t central = streamed.size();
-    streamed.insert(streamed.end(), zipped.begin() + static_cast<long>(42 + n), zipped.end());
-    Put16(streamed, central + 8, 8);
-    Put32(streamed, streamed.size() - 6, static_cast<uint32_t>(central));
+    described.insert(described.end(), descriptor.begin(), descriptor.end());
+    described.insert(described.end(), zipped.begin() + 14, zipped.begin() + 26);
+    const size_t central = described.size();
+    described.insert(described.end(), zipped.begin() + static_cast<long>(42 + n), zipped.end());
+    Put16(described, central + 8, 8);
+    Put32(described, described.size() - 6, static_cast<uint32_t>(central));
+    EXPECT_EQ(OpenBytes(described), kErrReadOnly);
+    EXPECT_EQ(DumpModel(root), model);
+    Bytes streamed = described;
+    Put32(streamed, 14, 0);
+    Put32(streamed, 18, 0);
+    EXPECT_EQ(OpenBytes(streamed), kErrUnsupportedForm);
+    Put32(streamed, 22, 0);
     EXPECT_EQ(OpenBytes(streamed), kErrUnsupportedForm);
 
     // Sizes in the ZIP64 record of the extra field, the size fields marked.
