@@ -282,6 +282,27 @@ TEST_F(RListBaseTest, CollectTasks_clipsEveryOccurrenceToThePeriod)
     EXPECT_DOUBLE_EQ(costs, 240.0);
 }
 
+// 24:00 is the end of its day in a clipped occurrence too, as in the task's own duration.
+TEST_F(RListBaseTest, CollectTasks_anEndAt24IsTheEndOfItsDay)
+{
+    ASSERT_NE(rtest::AddTask(a, L"late", Day(3, 20), 480, Day(3, 20), 1440), nullptr);
+    CRListBase report;
+    report.DateStart = Day(3, 20);
+    report.TimeStart = 600;
+    report.DateEnd = Day(3, 21);
+    report.TimeEnd = 0;
+    std::vector<TaskOccurrence> out;
+    int duration = -1;
+    int working = -1;
+    EXPECT_EQ(report.CollectTasks(out, &duration, &working, nullptr), 1);
+    EXPECT_EQ(duration, 840); // 10:00 to 24:00
+    EXPECT_EQ(working, 840);
+    report.LimitPeriod = false;
+    out.clear();
+    EXPECT_EQ(report.CollectTasks(out, &duration, nullptr, nullptr), 1);
+    EXPECT_EQ(duration, 960);
+}
+
 TEST_F(RListBaseTest, ClipToPeriod_seriesOccurrenceBecomesAPlainTaskOfItsResource)
 {
     CRListBase report;

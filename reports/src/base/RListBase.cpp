@@ -19,8 +19,11 @@ TDate FirstOfYear(int yearOffset)
     return TDate::FromYMD(1, today.GetYear() + static_cast<unsigned>(yearOffset), 1);
 }
 
+// The minute taken into its day; 24:00 stays the end of its day, as the data library counts it.
 int DayMinute(int minute)
 {
+    if (minute == 1440)
+        return minute;
     const int r = minute % 1440;
     return r < 0 ? r + 1440 : r;
 }
