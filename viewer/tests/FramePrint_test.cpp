@@ -226,6 +226,19 @@ TEST_F(FramePrintTest, Preview_pagesCounterAndKeys)
     EXPECT_EQ(Preview()->CurrentPage(), 1u);
     EXPECT_FALSE(Key('A'));
 
+    // The zoom-in button, clicked up to the largest zoom, greys itself with the focus on it: the
+    // page takes the focus, and its keys (End, Escape) still reach the preview.
+    HWND zoomIn = GetDlgItem(Preview()->Bar(), IDM_PREVIEW_ZOOM_IN);
+    for (int i = 1; i < fw::CPreviewView::kZoomStates; ++i)
+        SendMessageW(zoomIn, BM_CLICK, 0, 0);
+    ASSERT_FALSE(IsWindowEnabled(zoomIn));
+    EXPECT_EQ(GetFocus(), Preview()->Hwnd());
+    // Zoomed, End scrolls to the page's foot.
+    Type(VK_END, false);
+    EXPECT_GT(GetScrollPos(Preview()->Hwnd(), SB_VERT), 0);
+    Type(VK_ESCAPE, false);
+    EXPECT_EQ(Frame().Preview(), nullptr);
+
     // Escape and the Close button's access key close the preview wherever its focus is: in the
     // page the user clicked into, or on a button of the bar.
     const struct {
