@@ -309,7 +309,9 @@ TEST_F(FramePrintTest, Preview_withoutAPrinterSaysWhyItCannotStart)
     // The print dialog says that no printer is installed, as it does for printing.
     EXPECT_EQ(printer.dialogs, 1);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, L"The print preview could not be started.");
+    // Then why the preview did not start.
+    EXPECT_EQ(messages.messages[0].text, L"No printer is installed: the print preview lays its pages out on a "
+                                         L"printer and could not be started.");
 }
 
 } // namespace
