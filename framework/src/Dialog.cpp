@@ -83,6 +83,23 @@ bool NameDefaultApart(HWND dialog)
     return true;
 }
 
+// A dialog's first focus, given by the system or by the dialog's initialisation, is set without
+// the dialog manager: on a push button that is not the default, Enter then pressed the default
+// (About's OK with the focus on "Information..."). It is given again through the manager, as a
+// Tab gives it, which makes that button the default. `systemChooses`: the initialisation left
+// the focus to the system, whose choice is the first tab stop. True when given here.
+bool GiveFirstFocusAsTab(HWND dialog, bool systemChooses)
+{
+    // Pages take their keys from the dialog that hosts them, and their default from it.
+    if (GetWindowLongW(dialog, GWL_STYLE) & WS_CHILD)
+        return false;
+    HWND first = systemChooses ? GetNextDlgTabItem(dialog, nullptr, FALSE) : GetFocus();
+    if (!first || !IsChild(dialog, first) || !(SendMessageW(first, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON))
+        return false;
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    return true;
+}
+
 } // namespace
 
 bool CDialog::NotMade(HINSTANCE module) const
@@ -214,6 +231,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
             GetWindowRect(hwnd, &before);
             // TRUE asks the system to give the focus to the first control.
             result = self->OnInit() ? TRUE : FALSE;
+            if (self->m_hwnd && GiveFirstFocusAsTab(hwnd, result != FALSE))
+                result = FALSE;
             // A dialog that placed itself in its initialisation keeps that place.
             RECT after{};
             if (self->m_hwnd && GetWindowRect(hwnd, &after) && after.left == before.left && after.top == before.top)

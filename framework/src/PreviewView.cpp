@@ -330,8 +330,13 @@ void CPreviewView::UpdateBar()
         CCommandState state;
         state.id = id;
         UpdatePreviewCommand(state);
-        if (state.handled && (IsWindowEnabled(child) != FALSE) != state.enabled)
+        if (state.handled && (IsWindowEnabled(child) != FALSE) != state.enabled) {
+            // A disabled window loses the focus to nobody, and the preview's keys with it: a
+            // button that greys itself (zoom in at the largest zoom) hands it to the page first.
+            if (!state.enabled && GetFocus() == child && Hwnd())
+                SetFocus(Hwnd());
             EnableWindow(child, state.enabled);
+        }
     }
     const UINT pages = HasPages() ? (m_info.maxPage == CPrintInfo::kNoPage ? 1 : m_info.maxPage) : 0;
     const UINT page = HasPages() ? m_info.currentPage : 0;

@@ -7,6 +7,8 @@
 #include "AddressSpaceReserve.h"
 #include "ScarceAddressSpace.h"
 
+#include <cstring>
+#include <exception>
 #include <new>
 #include <system_error>
 
@@ -78,6 +80,50 @@ TEST_F(PngQueueTest, FirstUseWithoutMemory_theQueueNeedsNone)
     EXPECT_FALSE(queue.RanOutOfMemory(0));
 }
 
+// While it lives, a failure that would end the program (std::terminate, a stack overflow, a fault)
+// ends it at once with a message: without memory the system's crash report finds no room to start
+// in, and the program hung until its time ran out.
+class CFatalEndsAtOnce {
+public:
+    explicit CFatalEndsAtOnce(const char* why)
+    {
+        s_why = why;
+        m_previous = std::set_terminate(&Terminated);
+        m_handler = AddVectoredExceptionHandler(1, &Faulted);
+    }
+    ~CFatalEndsAtOnce()
+    {
+        if (m_handler)
+            RemoveVectoredExceptionHandler(m_handler);
+        std::set_terminate(m_previous);
+    }
+    CFatalEndsAtOnce(const CFatalEndsAtOnce&) = delete;
+    CFatalEndsAtOnce& operator=(const CFatalEndsAtOnce&) = delete;
+
+private:
+    // Nothing here needs the heap: it is the memory that ran out.
+    [[noreturn]] static void End()
+    {
+        DWORD written = 0;
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), s_why, static_cast<DWORD>(std::strlen(s_why)), &written, nullptr);
+        TerminateProcess(GetCurrentProcess(), 3);
+        for (;;) {
+        }
+    }
+    static void Terminated() { End(); }
+    static LONG CALLBACK Faulted(EXCEPTION_POINTERS* info)
+    {
+        const DWORD code = info->ExceptionRecord->ExceptionCode;
+        if (code == EXCEPTION_STACK_OVERFLOW || code == EXCEPTION_ACCESS_VIOLATION)
+            End();
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+
+    static inline const char* s_why = "";
+    std::terminate_handler m_previous = nullptr;
+    void* m_handler = nullptr;
+};
+
 // A picture libpng cannot make for want of memory, none left: no file is left, and the failure
 // is the language's want of memory, thrown once the reserves are back (its exception needs room).
 TEST_F(PngQueueTest, Writer_withoutMemoryForLibpngGivesTheReservesBackAndThrows)
@@ -93,6 +139,8 @@ TEST_F(PngQueueTest, Writer_withoutMemoryForLibpngGivesTheReservesBackAndThrows)
     bool threw = false;
     bool released = false;
     {
+        const CFatalEndsAtOnce fatal("\nPngQueueTest.Writer_withoutMemoryForLibpngGivesTheReservesBackAndThrows: "
+                                     "the picture's want of memory ended the program (no reserve given back)\n");
         qvtest::ScarceAddressSpace space(std::size_t(16) << 20, std::size_t(1) << 20);
         space.TakeHeap(0);
         try {

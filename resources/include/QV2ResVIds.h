@@ -71,6 +71,7 @@
 #define IDS_IDLE_MESSAGE 57345          // status-bar text while no command is pointed at
 #define IDS_SETTINGS_ROOT 57348         // registry key of the application profile
 #define IDS_MSG_PREVIEW_FAILED 61705    // no placeholder
+#define IDS_MSG_PREVIEW_NO_PRINTER 61706 // no placeholder
 
 // ---- Menus, accelerators, icon and tool bar
 #define IDR_MAINFRAME 128               // main menu, accelerators and program icon

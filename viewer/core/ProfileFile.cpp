@@ -163,9 +163,13 @@ bool IsUnreadableProfile(const std::wstring& iniFile)
            InspectIniFile(GetIniFilePath(iniFile)) == IniFileContent::Unreadable;
 }
 
+bool IsEightBitIniFile(const std::wstring& iniFile)
+{
+    return !iniFile.empty() && IsUsableIniFile(iniFile) &&
+           InspectIniFile(GetIniFilePath(iniFile)) == IniFileContent::EightBit;
+}
+
 bool CanIniFileHold(const std::wstring& iniFile, std::wstring_view text)
 {
-    if (iniFile.empty() || !IsUsableIniFile(iniFile))
-        return true;
-    return InspectIniFile(GetIniFilePath(iniFile)) != IniFileContent::EightBit || FitsAnsiCodePage(text);
+    return !IsEightBitIniFile(iniFile) || FitsAnsiCodePage(text);
 }

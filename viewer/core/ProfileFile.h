@@ -37,3 +37,6 @@ bool FitsAnsiCodePage(std::wstring_view text);
 bool IsUnreadableProfile(const std::wstring& iniFile);
 // false when the file holds 8-bit text and the text does not fit its code page.
 bool CanIniFileHold(const std::wstring& iniFile, std::wstring_view text);
+// Whether a file named as `iniFile` holds 8-bit text, where texts must fit the code page: one
+// inspection for many texts (CanIniFileHold inspects the file at each).
+bool IsEightBitIniFile(const std::wstring& iniFile);

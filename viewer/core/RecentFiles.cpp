@@ -48,8 +48,10 @@ void SaveRecentFiles(const std::wstring& iniFile)
     // A skipped slot would keep its earlier path: the list would come back out of order, or with
     // a path twice.
     std::vector<std::wstring> kept;
+    // The file is looked at once for all the entries, not once an entry.
+    const bool eightBit = IsEightBitIniFile(iniFile);
     for (int i = 0; i < list->Size(); ++i) {
-        if (CanIniFileHold(iniFile, list->Entry(i)))
+        if (!eightBit || FitsAnsiCodePage(list->Entry(i)))
             kept.push_back(list->Entry(i));
     }
     kept.resize(static_cast<size_t>(list->Size()));
@@ -67,8 +69,10 @@ bool CanSaveRecentFiles(const std::wstring& iniFile)
     fw::CRecentFileList* list = gApp ? gApp->RecentFiles() : nullptr;
     if (iniFile.empty() || !list)
         return true;
+    if (!IsEightBitIniFile(iniFile))
+        return true;
     for (int i = 0; i < list->Size(); ++i) {
-        if (!CanIniFileHold(iniFile, list->Entry(i)))
+        if (!FitsAnsiCodePage(list->Entry(i)))
             return false;
     }
     return true;

@@ -66,8 +66,14 @@ void StartReportPrint(CMainFrame& frame, bool preview, int reportIndex)
         frame.View().PrintReport();
         return;
     }
-    if (!fw::CPreviewView::Start(std::make_unique<CNewPreviewView>(), frame, frame.View(), IDD_PREVIEW_BAR))
-        fw::ShowFailureOrNoMemory(frame.Hwnd(), IDS_MSG_PREVIEW_FAILED, MB_OK | MB_ICONEXCLAMATION);
+    if (fw::CPreviewView::Start(std::make_unique<CNewPreviewView>(), frame, frame.View(), IDD_PREVIEW_BAR))
+        return;
+    // The preview lays its pages out on the default printer: without one the user learns that.
+    HGLOBAL devMode = nullptr;
+    HGLOBAL devNames = nullptr;
+    const bool printer = !gApp || gApp->GetPrinterDeviceDefaults(devMode, devNames);
+    fw::ShowFailureOrNoMemory(frame.Hwnd(), printer ? IDS_MSG_PREVIEW_FAILED : IDS_MSG_PREVIEW_NO_PRINTER,
+                              MB_OK | MB_ICONEXCLAMATION);
 }
 
 namespace {

@@ -226,6 +226,19 @@ TEST_F(FramePrintTest, Preview_pagesCounterAndKeys)
     EXPECT_EQ(Preview()->CurrentPage(), 1u);
     EXPECT_FALSE(Key('A'));
 
+    // The zoom-in button, clicked up to the largest zoom, greys itself with the focus on it: the
+    // page takes the focus, and its keys (End, Escape) still reach the preview.
+    HWND zoomIn = GetDlgItem(Preview()->Bar(), IDM_PREVIEW_ZOOM_IN);
+    for (int i = 1; i < fw::CPreviewView::kZoomStates; ++i)
+        SendMessageW(zoomIn, BM_CLICK, 0, 0);
+    ASSERT_FALSE(IsWindowEnabled(zoomIn));
+    EXPECT_EQ(GetFocus(), Preview()->Hwnd());
+    // Zoomed, End scrolls to the page's foot.
+    Type(VK_END, false);
+    EXPECT_GT(GetScrollPos(Preview()->Hwnd(), SB_VERT), 0);
+    Type(VK_ESCAPE, false);
+    EXPECT_EQ(Frame().Preview(), nullptr);
+
     // Escape and the Close button's access key close the preview wherever its focus is: in the
     // page the user clicked into, or on a button of the bar.
     const struct {
@@ -296,7 +309,9 @@ TEST_F(FramePrintTest, Preview_withoutAPrinterSaysWhyItCannotStart)
     // The print dialog says that no printer is installed, as it does for printing.
     EXPECT_EQ(printer.dialogs, 1);
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, L"The print preview could not be started.");
+    // Then why the preview did not start.
+    EXPECT_EQ(messages.messages[0].text, L"No printer is installed: the print preview lays its pages out on a "
+                                         L"printer and could not be started.");
 }
 
 } // namespace

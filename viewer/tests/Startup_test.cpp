@@ -1,6 +1,7 @@
 // Start-up and exit of the viewer against stand-in libraries and plug-ins that log their calls.
 #include "CommandLineInfoEx.h"
 #include "HostApi.h"
+#include "ImportPatch.h"
 #include "TDateTime.h"
 #include "MainApp.h"
 #include "MainFrame.h"
@@ -296,6 +297,44 @@ TEST_F(StartupTest, Settings_cdskipDropsTheDefaultFolder)
     CloseAndExit();
 }
 
+// The profile reader's parses of a file whose name ends so, through the viewer's import of the
+// call that finds its sections (its inspection of a settings file).
+class CProfileParses {
+public:
+    explicit CProfileParses(const std::wstring& fileEnd)
+        : m_patch(GetModuleHandleW(nullptr), reinterpret_cast<void*>(Original()), reinterpret_cast<void*>(&Counted))
+    {
+        s_fileEnd = fileEnd;
+        s_count = 0;
+    }
+    ~CProfileParses() { s_fileEnd.clear(); }
+    CProfileParses(const CProfileParses&) = delete;
+    CProfileParses& operator=(const CProfileParses&) = delete;
+    bool Active() const { return m_patch.Active(); }
+    int Count() const { return s_count; }
+
+private:
+    static DWORD WINAPI Counted(LPWSTR names, DWORD size, LPCWSTR file)
+    {
+        const std::wstring path = file ? file : L"";
+        if (!s_fileEnd.empty() && path.size() >= s_fileEnd.size() &&
+            _wcsicmp(path.c_str() + path.size() - s_fileEnd.size(), s_fileEnd.c_str()) == 0)
+            ++s_count;
+        // Not by its name: this program's own import of it leads here.
+        return Original()(names, size, file);
+    }
+    using SectionNames = DWORD(WINAPI*)(LPWSTR, DWORD, LPCWSTR);
+    static SectionNames Original()
+    {
+        return reinterpret_cast<SectionNames>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetPrivateProfileSectionNamesW")));
+    }
+
+    static inline std::wstring s_fileEnd;
+    static inline int s_count = 0;
+    qvtest::CImportPatch m_patch;
+};
+
 TEST_F(StartupTest, Settings_initializationFileIsMadeAbsoluteFirst)
 {
     program.MakeFolder(L"launch");
@@ -307,7 +346,20 @@ TEST_F(StartupTest, Settings_initializationFileIsMadeAbsoluteFirst)
     EXPECT_EQ(GetSetting(L"FileOpenLast"), L"0");
     EXPECT_EQ(qvtest::LogIndex(L"QV2R:OnLoadSettings file"), qvtest::LogIndex(L"QV2R:OnStart root") + 2);
     SetSetting(L"ViewZoom", L"60");
-    CloseAndExit();
+    // The close saves every key of the viewer and the plug-ins, and the exit the recent files,
+    // each as one save that inspects the file once; the recent files are checked against it
+    // once: the profile reader does not parse the file again for every key or entry.
+    {
+        const CProfileParses parses(L"\\viewer.ini");
+        ASSERT_TRUE(parses.Active());
+        PostMessageW(App().Frame()->Hwnd(), WM_CLOSE, 0, 0);
+        App().RunMessageLoop();
+        ASSERT_EQ(App().Frame(), nullptr);
+        const int closing = parses.Count();
+        CloseAndExit();
+        EXPECT_EQ(closing, 3) << "its checks that the file is readable and holds the recent files, and the save";
+        EXPECT_EQ(parses.Count() - closing, 2) << "the check of the recent files, and their save";
+    }
     // The close saved the viewer's keys back to the same file.
     EXPECT_NE(qvtest::ReadFileBytes(program.File(L"launch\\viewer.ini")).find("ViewZoom=60"), std::string::npos);
 }

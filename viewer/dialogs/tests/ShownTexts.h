@@ -14,7 +14,8 @@
 namespace dlgtest {
 
 // The room a control leaves its text, in pixels, and the width and height the text takes in the
-// control's font (as the system lays a static text or a button's caption out).
+// control's font (as the system lays a static text, a button's caption or a combo's selected
+// item out).
 struct TextFit {
     SIZE room;
     SIZE needed;
@@ -37,6 +38,13 @@ inline TextFit MeasureText(HWND control, const std::wstring& text)
             format = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
         if (style & SS_NOPREFIX)
             format |= DT_NOPREFIX;
+    } else if (_wcsicmp(name, L"ComboBox") == 0) {
+        // The selection field beside the drop button, where the text is drawn a pixel in.
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof(info);
+        if (GetComboBoxInfo(control, &info))
+            room.cx = info.rcItem.right - info.rcItem.left - 2;
+        format = DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX;
     } else {
         switch (style & BS_TYPEMASK) {
         case BS_PUSHBUTTON:

@@ -490,6 +490,7 @@ public:
     CClickRecorder& operator=(const CClickRecorder&) = delete;
 
     std::vector<HWND> clicked;
+    std::vector<HWND> focusAtClick; // the focused push button as each was clicked, or null
 
 private:
     static LRESULT CALLBACK Record(int code, WPARAM wp, LPARAM lp)
@@ -497,8 +498,13 @@ private:
         const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lp);
         HWND from = sent ? reinterpret_cast<HWND>(sent->lParam) : nullptr;
         if (code == HC_ACTION && s_current && sent->message == WM_COMMAND && HIWORD(sent->wParam) == BN_CLICKED && from &&
-            GetParent(from) == sent->hwnd)
+            GetParent(from) == sent->hwnd) {
             s_current->clicked.push_back(from);
+            HWND focus = GetFocus();
+            const bool pushButton = focus && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) &
+                                              (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+            s_current->focusAtClick.push_back(pushButton ? focus : nullptr);
+        }
         return CallNextHookEx(nullptr, code, wp, lp);
     }
 
@@ -510,7 +516,8 @@ private:
 // in a typed edit (whose field and spin button share the identifiers of OK and Cancel), after a
 // press on its spin button, in a combo, a check box, a list; on a focused push button it presses
 // that button, and on a list whose double click opens its item it opens the item. Escape
-// cancels them all.
+// cancels them all. Enter at the first focus, in the dialog's own loop, presses the push button
+// that has it (About's "Information..."), as on one the user tabbed to.
 TEST_F(DialogKeysTest, EnterDoesWhatTheDefaultButtonDoesAndEscapeCancelsInEveryDialog)
 {
     fwtest::CRecordingPrinter printer;
@@ -564,7 +571,20 @@ TEST_F(DialogKeysTest, EnterDoesWhatTheDefaultButtonDoesAndEscapeCancelsInEveryD
     bool pressed = false;        // the focused push button's click reached its parent
     std::string focusKind;       // of the window that had the focus
     std::vector<std::string> opened; // the dialogs the key opened
+    bool atFirstFocus = false;       // Enter is posted to the round's dialog, where it opens
+    HWND firstDialog = nullptr;
     Answer<fw::CDialog>([&](fw::CDialog& dialog) -> INT_PTR {
+        if (atFirstFocus) {
+            if (firstDialog) {
+                opened.push_back(typeid(dialog).name());
+                return IDCANCEL;
+            }
+            // Read by the dialog's loop before the cancel the fixture posts, once the system
+            // gave the first focus.
+            firstDialog = dialog.Hwnd();
+            PostMessageW(firstDialog, WM_KEYDOWN, VK_RETURN, 1);
+            return 0;
+        }
         if (keyDown) {
             opened.push_back(typeid(dialog).name());
             return IDCANCEL;
@@ -619,12 +639,30 @@ TEST_F(DialogKeysTest, EnterDoesWhatTheDefaultButtonDoesAndEscapeCancelsInEveryD
     });
 
     std::set<std::string> kinds;
+    int firstOnPushButton = 0; // dialogs whose first focus is a push button
     for (const KeyRound& tried : rounds) {
         round = &tried;
         probe.reset();
         survey.clear();
         round->run();
         ASSERT_FALSE(survey.empty()) << tried.name;
+        {
+            SCOPED_TRACE(tried.name + ", Enter at the first focus");
+            CClickRecorder clicks;
+            atFirstFocus = true;
+            firstDialog = nullptr;
+            opened.clear();
+            const INT_PTR result = round->run();
+            atFirstFocus = false;
+            if (!clicks.clicked.empty() && clicks.focusAtClick.front()) {
+                ++firstOnPushButton;
+                EXPECT_EQ(clicks.clicked.front(), clicks.focusAtClick.front()) << "the default pressed, not the focus";
+                if (tried.name == "about") {
+                    EXPECT_EQ(result, IDCANCEL);
+                    EXPECT_EQ(opened, (std::vector<std::string>{typeid(CInfoDlg).name()}));
+                }
+            }
+        }
         for (size_t page = 0; page < survey.size(); ++page) {
             EXPECT_FALSE(survey[page].empty()) << tried.name << ", page " << page;
             for (size_t field = 0; field < survey[page].size(); ++field) {
@@ -657,6 +695,7 @@ TEST_F(DialogKeysTest, EnterDoesWhatTheDefaultButtonDoesAndEscapeCancelsInEveryD
     }
     for (const char* kind : {"edit", "typed edit", "spin", "combo", "check box", "radio button", "push button", "list"})
         EXPECT_EQ(kinds.count(kind), 1u) << kind;
+    EXPECT_GE(firstOnPushButton, 1);
 }
 
 TEST_F(ViewSettingsPagesTest, SortDialog_byNameIsStableAndOkGivesTheOrder)
