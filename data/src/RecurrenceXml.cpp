@@ -36,6 +36,31 @@ bool IsDayOfMonth(int day) { return day >= 1 && day <= 31; }
 bool IsPosition(int position) { return (position >= 1 && position <= 4) || position == -1; }
 bool IsPatternWeekday(int weekday) { return weekday >= 0 && weekday <= 7; }
 
+// The day of a monthly or yearly pattern, or its position and weekday: the fields of the form
+// chosen (`byDay`) are required; those of the other form are read too when present and valid
+// (the writer writes all of them), so they come back as they were set.
+struct DayOrPosition {
+    const wchar_t* dayName;
+    int& day;
+    const wchar_t* positionName;
+    int& position;
+    const wchar_t* weekdayName;
+    int& weekday;
+};
+int ReadDayOrPosition(CXmlParser* parser, CXmlElement* pattern, bool byDay, const DayOrPosition& f)
+{
+    if (byDay) {
+        ReadUnused(parser, pattern, f.positionName, f.position, IsPosition);
+        ReadUnused(parser, pattern, f.weekdayName, f.weekday, IsPatternWeekday);
+        return ReadRequired(parser, pattern, f.dayName, f.day) ? 0 : kErrFormat;
+    }
+    ReadUnused(parser, pattern, f.dayName, f.day, IsDayOfMonth);
+    return ReadRequired(parser, pattern, f.positionName, f.position) &&
+                   ReadRequired(parser, pattern, f.weekdayName, f.weekday)
+               ? 0
+               : kErrFormat;
+}
+
 } // namespace
 
 void CRecurrencePatternDailyInt::WriteXml(CXmlParser* parser, CXmlElement* pattern) const
@@ -99,17 +124,8 @@ int CRecurrencePatternMonthlyInt::ReadXml(CXmlParser* parser, CXmlElement* patte
 {
     if (!ReadRequired(parser, pattern, L"MInterval", MInterval) || !ReadRequired(parser, pattern, L"MType", MType))
         return kErrFormat;
-    // The fields of the form chosen are required; those of the other form are read too when
-    // present (the writer writes all of them), so they come back as they were set.
-    if (MType == 0) {
-        ReadUnused(parser, pattern, L"MPosition", MPosition, IsPosition);
-        ReadUnused(parser, pattern, L"MWeekday", MWeekday, IsPatternWeekday);
-        return ReadRequired(parser, pattern, L"MDayOfMonth", MDayOfMonth) ? 0 : kErrFormat;
-    }
-    ReadUnused(parser, pattern, L"MDayOfMonth", MDayOfMonth, IsDayOfMonth);
-    return ReadRequired(parser, pattern, L"MPosition", MPosition) && ReadRequired(parser, pattern, L"MWeekday", MWeekday)
-               ? 0
-               : kErrFormat;
+    return ReadDayOrPosition(parser, pattern, MType == 0,
+                             {L"MDayOfMonth", MDayOfMonth, L"MPosition", MPosition, L"MWeekday", MWeekday});
 }
 
 void CRecurrencePatternYearlyInt::WriteXml(CXmlParser* parser, CXmlElement* pattern) const
@@ -125,15 +141,8 @@ int CRecurrencePatternYearlyInt::ReadXml(CXmlParser* parser, CXmlElement* patter
 {
     if (!ReadRequired(parser, pattern, L"YType", YType) || !ReadRequired(parser, pattern, L"YMonth", YMonth))
         return kErrFormat;
-    if (YType == 0) {
-        ReadUnused(parser, pattern, L"YPosition", YPosition, IsPosition);
-        ReadUnused(parser, pattern, L"YWeekday", YWeekday, IsPatternWeekday);
-        return ReadRequired(parser, pattern, L"YDayOfMonth", YDayOfMonth) ? 0 : kErrFormat;
-    }
-    ReadUnused(parser, pattern, L"YDayOfMonth", YDayOfMonth, IsDayOfMonth);
-    return ReadRequired(parser, pattern, L"YPosition", YPosition) && ReadRequired(parser, pattern, L"YWeekday", YWeekday)
-               ? 0
-               : kErrFormat;
+    return ReadDayOrPosition(parser, pattern, YType == 0,
+                             {L"YDayOfMonth", YDayOfMonth, L"YPosition", YPosition, L"YWeekday", YWeekday});
 }
 
 void CRecurrenceInt::WriteXml(CXmlParser* parser, CXmlElement* element)
