@@ -304,12 +304,12 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     if (fileio::IsReadOnlyFile(inPlace ? m_path : target))
         return kErrIo;
 
-    // Every byte is in the spool before the first one goes to the target: a failure up to here
-    // touches no file.
+    // Every byte is in the spool, on the disk, before the first one goes to the target and before
+    // the open file is let go: a failure up to here touches no file.
     fileio::Spool spool;
     if (!fileio::CreateSpool(inPlace ? m_path : target, spool))
         return kErrIo;
-    if (!WriteContent(spool.handle, zipped)) {
+    if (!WriteContent(spool.handle, zipped) || !fileio::FlushSpool(spool)) {
         fileio::DiscardSpool(spool);
         return kErrIo;
     }

@@ -234,9 +234,11 @@ void DiscardSpool(Spool& spool)
     spool = Spool();
 }
 
+bool FlushSpool(Spool& spool) { return FlushFileBuffers(AsHandle(spool.handle)) != 0; }
+
 bool ReplaceWithSpool(const std::wstring& path, Spool& spool)
 {
-    if (!spool.beside || !FlushFileBuffers(AsHandle(spool.handle)))
+    if (!spool.beside)
         return false;
     const std::wstring full = FullPath(path);
     // A handle of its own for the rename: the spool's handle is kept without delete access, which

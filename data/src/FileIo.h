@@ -64,7 +64,9 @@ struct Spool {
 bool CreateSpool(const std::wstring& path, Spool& spool);
 // Closes and deletes the spool file.
 void DiscardSpool(Spool& spool);
-// Makes a spool beside `path` that file, whole: flushed, then renamed over it, so that wherever
+// Has the system write what the spool holds to the disk; false when it cannot.
+bool FlushSpool(Spool& spool);
+// Makes a flushed spool beside `path` that file, whole: renamed over it, so that wherever
 // the process stops the file is the old one or the new one. On success `spool.handle` is the
 // handle of the file at `path` (still kept from other writers; others may read it) and the spool
 // is no longer a spool. False when it was not renamed (a spool elsewhere, a file held by another

@@ -67,6 +67,12 @@ public:
         State().failingWrite = n;
         State().persisting = persisting;
     }
+    // Every flush fails (a volume that cannot make what it holds last).
+    void FailFlushes()
+    {
+        Reset();
+        State().failingFlushes = true;
+    }
     void CloseFolder(const std::wstring& folder) { State().closedFolder = folder; }
     int Steps() const { return State().steps; }
     int Writes() const { return State().writes; }
@@ -83,6 +89,7 @@ private:
         bool stopped = false;
         int failingWrite = 0;
         bool persisting = false;
+        bool failingFlushes = false;
     };
     static Model& State()
     {
@@ -155,7 +162,14 @@ private:
         SetLastError(error);
         return FALSE;
     }
-    static BOOL WINAPI Flush(HANDLE file) { return Proceeds() && FlushFileBuffers(file); }
+    static BOOL WINAPI Flush(HANDLE file)
+    {
+        if (State().failingFlushes && Proceeds()) {
+            SetLastError(ERROR_WRITE_FAULT);
+            return FALSE;
+        }
+        return Proceeds() && FlushFileBuffers(file);
+    }
     static BOOL WINAPI SetEnd(HANDLE file) { return Proceeds() && SetEndOfFile(file); }
     static BOOL WINAPI SetInformation(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, void* info, DWORD size)
     {
@@ -378,6 +392,22 @@ void SaveEndedTest::RunCase(const Case& c)
             Release();
             disk.Reset();
             oldOrNew("ended");
+        }
+    }
+    // A spool that cannot be flushed: 10 before the file is let go or touched.
+    {
+        SCOPED_TRACE("no flush");
+        Prepare(c, old);
+        disk.FailFlushes();
+        EXPECT_EQ(Save(c), kErrIo);
+        disk.Reset();
+        Release();
+        EXPECT_TRUE(ReadFileBytes(target) == old);
+        EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::wstring>{L"plan.wqv"});
+        EXPECT_EQ(FilesIn(temp), std::vector<std::wstring>{});
+        if (c.how != How::kNewProjectOver) {
+            EXPECT_EQ(std::wstring(root->GetPath(path)), target);
+            EXPECT_FALSE(OthersCanOpen(GENERIC_WRITE)) << "the open file is still held";
         }
     }
     // A write that fails, once and from then on: 0 only for the new file, 10 for the old one.
