@@ -78,7 +78,7 @@ int CFileHelper::Open(const wchar_t* path, bool readOnly)
     std::wstring target(path);
     if (target.size() > kMaxPathChars)
         return kErrOpen;
-    if (IsOpen() && fileio::SamePath(target, m_path)) {
+    if (IsOpen() && fileio::SamePath(fileio::ResolvedPath(target), m_target)) {
         // Opened again through our own handle: a second open would collide with our lock.
         const int status = Reread();
         if (status != 0)
@@ -90,6 +90,13 @@ int CFileHelper::Open(const wchar_t* path, bool readOnly)
     void* handle = fileio::OpenProject(target, readOnly, openedReadOnly);
     if (!handle)
         return kErrOpen;
+    std::wstring resolved;
+    try {
+        resolved = fileio::ResolvedPath(handle, target);
+    } catch (...) {
+        fileio::Close(handle);
+        throw;
+    }
     Loaded loaded;
     const int status = ReadAndLoad(handle, loaded);
     if (status != 0) {
@@ -102,6 +109,7 @@ int CFileHelper::Open(const wchar_t* path, bool readOnly)
     Close();
     m_handle = handle;
     m_path = std::move(target);
+    m_target = std::move(resolved);
     m_readOnly = openedReadOnly;
     m_legacy = loaded.legacy;
     m_zipped = loaded.zipped;
@@ -295,25 +303,34 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     const bool hasPath = path && *path;
     if (!hasPath && !IsOpen())
         return kErrFormat;
-    const std::wstring target = hasPath ? std::wstring(path) : std::wstring();
-    if (target.size() > kMaxPathChars)
+    const std::wstring given = hasPath ? std::wstring(path) : std::wstring();
+    if (given.size() > kMaxPathChars)
         return kErrIo;
-    const bool inPlace = !hasPath || (IsOpen() && fileio::SamePath(target, m_path));
+    // The file the open took, whatever the current folder is now; or the file the path names.
+    const std::wstring target = hasPath ? fileio::ResolvedPath(given) : m_target;
+    const bool inPlace = !hasPath || (IsOpen() && fileio::SamePath(target, m_target));
     if (inPlace && m_readOnly)
         return kErrReadOnly;
-    if (fileio::IsReadOnlyFile(inPlace ? m_path : target))
+    // What the file is, kept by the save (the open file's, even made read-only since it was opened).
+    fileio::FileFacts facts;
+    const bool known = inPlace ? fileio::ReadFacts(m_handle, facts) : fileio::ReadFacts(target, facts);
+    if (known ? (facts.attributes & FILE_ATTRIBUTE_READONLY) != 0 : fileio::IsReadOnlyFile(target))
         return kErrIo;
 
     // Every byte is in the spool, on the disk, before the first one goes to the target and before
     // the open file is let go: a failure up to here touches no file.
     fileio::Spool spool;
-    if (!fileio::CreateSpool(inPlace ? m_path : target, spool))
+    if (!fileio::CreateSpool(target, facts, spool))
         return kErrIo;
     if (!WriteContent(spool.handle, zipped) || !fileio::FlushSpool(spool)) {
         fileio::DiscardSpool(spool);
         return kErrIo;
     }
-    const int status = inPlace ? PlaceOverOpenFile(spool) : PlaceAt(target, spool);
+    // A file of more than one name is written into: a new file would leave the old project under
+    // its other names. So is a file that is there but cannot be asked what it is.
+    const bool exists = inPlace || known || GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const bool replaceable = spool.beside && (!exists || (known && facts.links == 1));
+    const int status = inPlace ? PlaceOverOpenFile(spool, replaceable) : PlaceAt(given, target, spool, replaceable);
     fileio::DiscardSpool(spool);
     if (status != 0)
         return status;
@@ -323,38 +340,54 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     return 0;
 }
 
-int CFileHelper::PlaceOverOpenFile(fileio::Spool& spool)
+int CFileHelper::PlaceOverOpenFile(fileio::Spool& spool, bool replaceable)
 {
-    if (spool.beside) {
-        // Our own handle would keep the rename from replacing the file: the lock lapses over the
+    if (replaceable) {
+        // Our own handles would keep the rename from replacing the file: the lock lapses over the
         // old content only.
         fileio::Close(m_handle);
-        if (fileio::ReplaceWithSpool(m_path, spool)) {
+        fileio::Close(m_guard);
+        const fileio::Replaced replaced = fileio::ReplaceWithSpool(m_target, spool);
+        if (replaced == fileio::Replaced::kYes) {
             m_handle = spool.handle;
             spool.handle = nullptr;
+            m_guard = fileio::OpenGuard(m_target);
             return 0;
         }
         // Held again as it was opened; another program that took it meanwhile for writing leaves
         // it to us for reading only, as an open would.
-        m_handle = fileio::OpenForWriting(m_path, false);
+        m_handle = fileio::OpenForWriting(m_target, false);
         if (!m_handle) {
             bool openedReadOnly = true;
-            m_handle = fileio::OpenProject(m_path, true, openedReadOnly);
+            m_handle = fileio::OpenProject(m_target, true, openedReadOnly);
             if (!m_handle)
                 Close();
             m_readOnly = m_handle != nullptr;
             return kErrIo;
         }
+        if (replaced == fileio::Replaced::kFailed)
+            return kErrIo;
     }
-    return fileio::WriteInPlace(m_handle, m_path, spool) ? 0 : kErrIo;
+    return fileio::WriteInPlace(m_handle, m_target, spool) ? 0 : kErrIo;
 }
 
-int CFileHelper::PlaceAt(const std::wstring& target, fileio::Spool& spool)
+int CFileHelper::PlaceAt(const std::wstring& given, const std::wstring& target, fileio::Spool& spool,
+                         bool replaceable)
 {
+    // Copied first: from the rename on, nothing may fail for memory.
+    std::wstring path = given;
+    std::wstring resolved = target;
+    FileVersionInfo versions = m_versions; // still what the project was read with
     void* handle = nullptr;
-    if (fileio::ReplaceWithSpool(target, spool)) {
+    void* guard = nullptr;
+    const fileio::Replaced replaced =
+        replaceable ? fileio::ReplaceWithSpool(target, spool) : fileio::Replaced::kNotReplaceable;
+    if (replaced == fileio::Replaced::kFailed)
+        return kErrIo;
+    if (replaced == fileio::Replaced::kYes) {
         handle = spool.handle;
         spool.handle = nullptr;
+        guard = fileio::OpenGuard(target);
     } else {
         // Held by another program that lets us write it but not replace it, or a folder that
         // takes no new file: written in place.
@@ -369,18 +402,21 @@ int CFileHelper::PlaceAt(const std::wstring& target, fileio::Spool& spool)
             return kErrIo;
         }
     }
-    const FileVersionInfo versions = m_versions; // still what the project was read with
     Close();
     m_handle = handle;
-    m_path = target;
-    m_versions = versions;
+    m_guard = guard;
+    m_path = std::move(path);
+    m_target = std::move(resolved);
+    m_versions = std::move(versions);
     return 0;
 }
 
 void CFileHelper::Close()
 {
     fileio::Close(m_handle);
+    fileio::Close(m_guard);
     m_path.clear();
+    m_target.clear();
     m_readOnly = false;
     m_versions = FileVersionInfo();
 }

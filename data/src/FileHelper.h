@@ -67,15 +67,22 @@ private:
     // U+FEFF and the document as UTF-16 LE bytes, packed when `zipped`, written into `handle`
     // as they are made; false when anything fails.
     bool WriteContent(void* handle, bool zipped);
-    // The written spool becomes the open file, or the file `target` that then is the open file.
-    // 0, or 10 with the target as it was (or, where it could only be written in place and its
-    // old bytes could not go back, refused by every reader and its old bytes kept beside it).
-    int PlaceOverOpenFile(fileio::Spool& spool);
-    int PlaceAt(const std::wstring& target, fileio::Spool& spool);
+    // The written spool becomes the open file, or the file `target` (the file `given` names)
+    // that then is the open file: renamed over it when `replaceable`, else written into it. 0, or
+    // 10 with the target as it was (or, where it could only be written in place and its old
+    // bytes could not go back, refused by every reader and its old bytes kept beside it).
+    int PlaceOverOpenFile(fileio::Spool& spool, bool replaceable);
+    int PlaceAt(const std::wstring& given, const std::wstring& target, fileio::Spool& spool, bool replaceable);
 
     CDataInt* m_root;         // not owned; the root owns this helper
     void* m_handle = nullptr; // the open file (a HANDLE), null when none is open
-    std::wstring m_path;      // at most kMaxPathChars characters
+    // After a save that replaced the file, the handle that keeps others from renaming or deleting
+    // it (m_handle, the spool's, lets them); null otherwise.
+    void* m_guard = nullptr;
+    std::wstring m_path; // as the caller gave it, at most kMaxPathChars characters
+    // The file itself, fixed when it was opened or saved: absolute, through any symbolic links.
+    // Saves replace it whatever the current folder is later.
+    std::wstring m_target;
     bool m_readOnly = false;
     bool m_legacy = false;
     bool m_zipped = false;

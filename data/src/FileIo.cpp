@@ -52,17 +52,76 @@ std::wstring FullPath(const std::wstring& path)
     return full;
 }
 
-// A new file beside `path` that no one else uses; null when none can be made.
-HANDLE CreateSibling(const std::wstring& path, const wchar_t* ending, std::wstring& created, DWORD share = 0)
+// The path the system gives for an open file, without the prefix that marks it as beyond the
+// length rules (\\?\, or \\?\UNC\ for a share); `fallback` where it gives none.
+std::wstring FinalPath(HANDLE file, const std::wstring& fallback)
 {
-    static unsigned int counter = 0;
+    const DWORD flags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+    const DWORD needed = GetFinalPathNameByHandleW(file, nullptr, 0, flags);
+    if (needed == 0)
+        return fallback;
+    std::wstring final(needed, L'\0');
+    const DWORD written = GetFinalPathNameByHandleW(file, final.data(), needed, flags);
+    if (written == 0 || written >= needed)
+        return fallback;
+    final.resize(written);
+    if (final.compare(0, 8, L"\\\\?\\UNC\\") == 0)
+        final.replace(0, 8, L"\\\\");
+    else if (final.compare(0, 4, L"\\\\?\\") == 0)
+        final.erase(0, 4);
+    return final.empty() ? fallback : final;
+}
+
+// Errors that say a folder takes no new file, or a file cannot be replaced by another (a program
+// holds it, the volume renames no open file), where a write into the file itself may still go
+// through. Any other failure (no room, an error of the volume) would meet such a write too.
+bool RefusesReplacement(DWORD error)
+{
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_INVALID_PARAMETER:
+    case ERROR_CALL_NOT_IMPLEMENTED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The numbers of this process's spool and old-bytes files. They start where the process's
+// creation time says, so that a later process given the same ID (as Wine gives after its server
+// restarts) does not walk the names that an ended save of the earlier one left.
+unsigned int NextSiblingNumber()
+{
+    static unsigned int counter = [] {
+        FILETIME created{};
+        FILETIME unused[3] = {};
+        GetProcessTimes(GetCurrentProcess(), &created, &unused[0], &unused[1], &unused[2]);
+        return static_cast<unsigned int>(created.dwLowDateTime ^ created.dwHighDateTime);
+    }();
+    return ++counter;
+}
+
+// A new file beside `path` that no one else uses; null when none can be made, with the error
+// of the last try. Files left by ended saves are stepped over, however many.
+HANDLE CreateSibling(const std::wstring& path, const wchar_t* ending, std::wstring& created, DWORD share,
+                     DWORD attributes)
+{
     const DWORD process = GetCurrentProcessId();
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 65536; ++attempt) {
         wchar_t suffix[40];
-        swprintf(suffix, 40, L".%lx-%x", static_cast<unsigned long>(process), ++counter);
+        swprintf(suffix, 40, L".%lx-%x", static_cast<unsigned long>(process), NextSiblingNumber());
         const std::wstring candidate = path + suffix + ending;
-        HANDLE file = CreateFileW(candidate.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file =
+            CreateFileW(candidate.c_str(), GENERIC_READ | GENERIC_WRITE, share, nullptr, CREATE_NEW, attributes, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             created = candidate;
             return file;
@@ -196,32 +255,96 @@ bool CFileSink::Patch(uint64_t offset, const unsigned char* bytes, size_t length
 
 namespace {
 
-// A file beside `path`, else in the temporary folder, named after `path` with `ending`.
+// A file beside `path`, else, where the folder takes no new file, in the temporary folder,
+// named after `path` with `ending`.
 HANDLE CreateBesideOrInTemp(const std::wstring& path, const wchar_t* ending, std::wstring& created, bool& beside,
-                            DWORD share = 0)
+                            DWORD share = 0, DWORD attributes = FILE_ATTRIBUTE_NORMAL)
 {
     beside = false;
-    if (HANDLE file = CreateSibling(path, ending, created, share)) {
+    if (HANDLE file = CreateSibling(path, ending, created, share, attributes)) {
         beside = true;
         return file;
     }
+    // No room, or an error of the volume: what goes to the file itself would fail too.
+    if (!RefusesReplacement(GetLastError()))
+        return nullptr;
     wchar_t temp[MAX_PATH + 1] = {};
     const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
     if (length == 0 || length > MAX_PATH)
         return nullptr;
     const size_t slash = path.find_last_of(L"\\/");
     const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
-    return CreateSibling(std::wstring(temp) + (name.empty() ? L"qv2d-save" : name), ending, created, share);
+    return CreateSibling(std::wstring(temp) + (name.empty() ? L"qv2d-save" : name), ending, created, share,
+                         attributes);
 }
 
 } // namespace
 
-bool CreateSpool(const std::wstring& path, Spool& spool)
+std::wstring ResolvedPath(const std::wstring& path)
+{
+    const std::wstring full = FullPath(path);
+    // No access asked: whoever holds the file, this open does not collide with them.
+    HANDLE file = CreateFileW(full.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return full;
+    std::wstring resolved;
+    try {
+        resolved = FinalPath(file, full);
+    } catch (...) {
+        CloseHandle(file);
+        throw;
+    }
+    CloseHandle(file);
+    return resolved;
+}
+
+std::wstring ResolvedPath(void* handle, const std::wstring& path) { return FinalPath(AsHandle(handle), FullPath(path)); }
+
+bool ReadFacts(void* handle, FileFacts& facts)
+{
+    // Not GetFileInformationByHandle: it asks the volume for its serial number too, which costs
+    // Wine a round trip to its mount manager on every save.
+    FILE_BASIC_INFO basic{};
+    FILE_STANDARD_INFO standard{};
+    if (!GetFileInformationByHandleEx(AsHandle(handle), FileBasicInfo, &basic, sizeof basic) ||
+        !GetFileInformationByHandleEx(AsHandle(handle), FileStandardInfo, &standard, sizeof standard))
+        return false;
+    facts.attributes = basic.FileAttributes;
+    facts.links = standard.NumberOfLinks;
+    return true;
+}
+
+bool ReadFacts(const std::wstring& path, FileFacts& facts)
+{
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool read = ReadFacts(file, facts);
+    CloseHandle(file);
+    return read;
+}
+
+void* OpenGuard(const std::wstring& path)
+{
+    // The spool's handle writes: others, this one too, must let it.
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
+bool CreateSpool(const std::wstring& path, const FileFacts& facts, Spool& spool)
 {
     spool = Spool();
+    // Made with them, they cost no call; archive the system sets on every new file, as a write
+    // into the old one would have set it.
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD attributes = facts.attributes & kKept;
     // Others may read it and, for the rename that makes it the project file, delete it; none may
     // write it, before or after it is the project file.
-    HANDLE file = CreateBesideOrInTemp(path, L".tmp", spool.path, spool.beside, FILE_SHARE_READ | FILE_SHARE_DELETE);
+    HANDLE file = CreateBesideOrInTemp(path, L".tmp", spool.path, spool.beside, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                                       attributes ? attributes : FILE_ATTRIBUTE_NORMAL);
     spool.handle = file;
     return file != nullptr;
 }
@@ -236,38 +359,39 @@ void DiscardSpool(Spool& spool)
 
 bool FlushSpool(Spool& spool) { return FlushFileBuffers(AsHandle(spool.handle)) != 0; }
 
-bool ReplaceWithSpool(const std::wstring& path, Spool& spool)
+Replaced ReplaceWithSpool(const std::wstring& path, Spool& spool)
 {
     if (!spool.beside)
-        return false;
-    const std::wstring full = FullPath(path);
+        return Replaced::kNotReplaceable;
+    std::vector<unsigned char> buffer;
+    FILE_RENAME_INFO* info = nullptr;
+    try {
+        const std::wstring full = FullPath(path);
+        const size_t nameBytes = full.size() * sizeof(wchar_t);
+        buffer.assign(sizeof(FILE_RENAME_INFO) + nameBytes, 0);
+        info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+        info->ReplaceIfExists = TRUE;
+        info->RootDirectory = nullptr;
+        info->FileNameLength = static_cast<DWORD>(nameBytes);
+        std::memcpy(info->FileName, full.data(), nameBytes);
+    } catch (const std::bad_alloc&) {
+        return Replaced::kFailed;
+    }
     // A handle of its own for the rename: the spool's handle is kept without delete access, which
     // would keep others from reading the project file.
     HANDLE renamer = CreateFileW(spool.path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (renamer == INVALID_HANDLE_VALUE)
-        return false;
-    const size_t nameBytes = full.size() * sizeof(wchar_t);
-    std::vector<unsigned char> buffer;
-    try {
-        buffer.assign(sizeof(FILE_RENAME_INFO) + nameBytes, 0);
-    } catch (const std::bad_alloc&) {
-        CloseHandle(renamer);
-        return false;
-    }
-    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
-    info->ReplaceIfExists = TRUE;
-    info->RootDirectory = nullptr;
-    info->FileNameLength = static_cast<DWORD>(nameBytes);
-    std::memcpy(info->FileName, full.data(), nameBytes);
+        return RefusesReplacement(GetLastError()) ? Replaced::kNotReplaceable : Replaced::kFailed;
     const bool renamed =
         SetFileInformationByHandle(renamer, FileRenameInfo, info, static_cast<DWORD>(buffer.size())) != 0;
+    const DWORD error = renamed ? 0 : GetLastError();
     CloseHandle(renamer);
     if (!renamed)
-        return false;
+        return RefusesReplacement(error) ? Replaced::kNotReplaceable : Replaced::kFailed;
     spool.path.clear();
     spool.beside = false;
-    return true;
+    return Replaced::kYes;
 }
 
 bool WriteInPlace(void* target, const std::wstring& path, Spool& spool)

@@ -52,27 +52,62 @@ private:
 // `create` makes it when missing. Null when that fails.
 void* OpenForWriting(const std::wstring& path, bool create);
 
+// `path` made absolute and, where it names an existing file through symbolic links, the path of
+// the file itself: the name a save replaces, fixed whatever the current folder does later.
+std::wstring ResolvedPath(const std::wstring& path);
+// The same for the file behind an open handle; `path` (made absolute) where the system cannot tell.
+std::wstring ResolvedPath(void* handle, const std::wstring& path);
+
+// What a save keeps of the file it replaces: the attributes a user sets (hidden, system, not
+// indexed, read-only, which a save refuses), and whether it has other names (hard links), which
+// only a write into it keeps. Its creation time the system gives the file renamed over it.
+struct FileFacts {
+    unsigned long attributes = 0;
+    unsigned long links = 1;
+};
+bool ReadFacts(void* handle, FileFacts& facts);
+// Of the file at `path`; false when there is none or it cannot be asked.
+bool ReadFacts(const std::wstring& path, FileFacts& facts);
+
+// After a save by rename, beside the spool's handle that now holds the file: a handle for reading
+// that lets others read and write but not delete, so that together the two keep the file as an
+// open project file is kept (others may read it; none may write, rename or delete it). Null when
+// it cannot be opened.
+void* OpenGuard(const std::wstring& path);
+
 // A saved file is written whole into a spool file first, so that a failure while the document
 // is being made touches no file: beside `path` when the folder takes a new file, else in the
-// temp folder. Null when neither can be made. Others may read the spool (or delete it, as the
-// rename needs), none may write it.
+// temp folder. Others may read the spool (or delete it, as the rename needs), none may write it.
 struct Spool {
     void* handle = nullptr;
     std::wstring path;
     bool beside = false; // in the target's folder: it can replace the target by a rename
 };
-bool CreateSpool(const std::wstring& path, Spool& spool);
+// The spool takes the attributes of `facts` that a save keeps. False when no spool can be made;
+// also when the folder refuses one for want of room or an error of the volume, which a write in
+// place would meet too.
+bool CreateSpool(const std::wstring& path, const FileFacts& facts, Spool& spool);
 // Closes and deletes the spool file.
 void DiscardSpool(Spool& spool);
 // Has the system write what the spool holds to the disk; false when it cannot.
 bool FlushSpool(Spool& spool);
+
+enum class Replaced {
+    kYes,
+    // Not replaced, and nothing changed, because the file cannot be replaced whole (a spool
+    // elsewhere, a file another program holds, a volume that renames no open file): a write in
+    // place may still make it the new file.
+    kNotReplaceable,
+    // Not replaced, and nothing changed, for a failure a write in place would meet too (no room,
+    // an error of the volume).
+    kFailed,
+};
 // Makes a flushed spool beside `path` that file, whole: renamed over it, so that wherever
 // the process stops the file is the old one or the new one. On success `spool.handle` is the
 // handle of the file at `path` (still kept from other writers; others may read it) and the spool
-// is no longer a spool. False when it was not renamed (a spool elsewhere, a file held by another
-// program, a rename the volume refuses): nothing changed. A file `path` held open by this process
-// blocks the rename: the caller closes it first.
-bool ReplaceWithSpool(const std::wstring& path, Spool& spool);
+// is no longer a spool. A file `path` held open by this process blocks the rename: the caller
+// closes it first.
+Replaced ReplaceWithSpool(const std::wstring& path, Spool& spool);
 // Where the file cannot be replaced whole, writes the spool's content into the open file
 // `target` (named `path`) and cuts it there, so that wherever the process stops no reader takes
 // it for a project until it is whole: its old bytes are first kept, flushed, in a file of their

@@ -1,0 +1,379 @@
+// What a save keeps, through QV2D.dll on real files: the file the open took, whatever the
+// current folder or a link; the file's attributes and other names; the lock on the open project
+// after every save; and a target left as it was, byte for byte, where the save fails for want of
+// room. Leftovers of ended saves do not change how a save is made.
+#include "FileTestEnv.h"
+#include "HostProgram.h"
+#include "StoppingDisk.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace qv2dtest;
+using namespace wqv2_data;
+
+// The file's identity on its volume: a save that replaced it gives a new one.
+uint64_t FileIndex(const std::wstring& path)
+{
+    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    return (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+}
+
+// The path the system resolves `path` to (through links); empty when there is no such file.
+std::wstring FinalPath(const std::wstring& path)
+{
+    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return L"";
+    wchar_t final[1024] = {};
+    const DWORD length = GetFinalPathNameByHandleW(file, final, 1024, 0);
+    CloseHandle(file);
+    return length > 0 && length < 1024 ? final : L"";
+}
+
+bool EndsWith(const std::wstring& text, const std::wstring& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// What another program may do with the file.
+std::string OthersMay(const std::wstring& path)
+{
+    const auto opens = [&](DWORD access) {
+        HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return false;
+        CloseHandle(h);
+        return true;
+    };
+    std::string may;
+    if (opens(GENERIC_READ))
+        may += "read";
+    if (opens(GENERIC_WRITE))
+        may += " write";
+    if (opens(DELETE))
+        may += " open-to-delete";
+    const std::wstring moved = path + L".moved";
+    if (MoveFileW(path.c_str(), moved.c_str())) {
+        may += " rename";
+        MoveFileW(moved.c_str(), path.c_str());
+    }
+    if (DeleteFileW(path.c_str()))
+        may += " delete";
+    return may;
+}
+
+// A symbolic link `link` to the file `name` beside it: the system's own where it makes one, else
+// under Wine a link of the host, made by its ln. False where neither can be made.
+bool MakeSymbolicLink(const std::wstring& link, const std::wstring& name)
+{
+    const std::wstring target = link.substr(0, link.find_last_of(L'\\') + 1) + name;
+    const auto made = [&] { return !FinalPath(link).empty() && FinalPath(link) == FinalPath(target); };
+    if (CreateSymbolicLinkW(link.c_str(), name.c_str(), 0) && made())
+        return true;
+    DeleteFileW(link.c_str());
+    const std::wstring hostLink = qvtest::HostPath(link);
+    return !hostLink.empty() && qvtest::RunHostProgram("/bin/ln", {L"-s", name, hostLink}, made);
+}
+
+class SaveKeepsTest : public FileTest {
+protected:
+    void SetUp() override
+    {
+        FileTest::SetUp();
+        temp = Path(L"temp");
+        CreateDirectoryW(temp.c_str(), nullptr);
+        GetEnvironmentVariableW(L"TMP", previousTmp, MAX_PATH + 1);
+        SetEnvironmentVariableW(L"TMP", temp.c_str());
+        GetCurrentDirectoryW(MAX_PATH + 1, previousFolder);
+        target = Path(L"plan.wqv");
+    }
+    void TearDown() override
+    {
+        SetCurrentDirectoryW(previousFolder);
+        SetEnvironmentVariableW(L"TMP", previousTmp[0] ? previousTmp : nullptr);
+        FileTest::TearDown();
+    }
+    void NewRoot()
+    {
+        store.Clear();
+        Qv2d().freeData();
+        root = Qv2d().getData(&store);
+        ASSERT_NE(root, nullptr);
+    }
+    // A project of one resource of that name saved at `path` by a root of its own; the root is
+    // fresh afterwards.
+    void WriteProject(const std::wstring& path, const wchar_t* name, bool zipped = false)
+    {
+        NewRoot();
+        AddResource(name);
+        ASSERT_EQ(root->Save(path.c_str(), zipped), 0);
+        NewRoot();
+    }
+    void Rename(const wchar_t* name)
+    {
+        ASSERT_EQ(Begin(L"rename"), 0);
+        CResource* resource = root->Resources->GetAt(0);
+        ASSERT_EQ(resource->MarkModified(), 0);
+        resource->SetName(name);
+        ASSERT_EQ(Commit(), 0);
+    }
+    // The name of the first resource of the project at `path`, read by a fresh root; the root is
+    // fresh again afterwards.
+    std::wstring NameIn(const std::wstring& path)
+    {
+        NewRoot();
+        std::wstring name = L"(refused)";
+        if (root->Open(path.c_str(), true) == kErrReadOnly && root->Resources->GetCount(nullptr) > 0)
+            name = root->Resources->GetAt(0)->Name;
+        NewRoot();
+        return name;
+    }
+    std::vector<std::wstring> Leftovers() const
+    {
+        std::vector<std::wstring> files = FilesIn(dir.Path());
+        for (const std::wstring& file : FilesIn(temp))
+            files.push_back(L"temp\\" + file);
+        return files;
+    }
+
+    std::wstring temp;
+    std::wstring target;
+    wchar_t previousTmp[MAX_PATH + 1] = {};
+    wchar_t previousFolder[MAX_PATH + 1] = {};
+};
+
+// The file a save writes is the file the open took: not another of the same relative name in
+// the folder that is current now, and through a symbolic link the link's target, the link kept.
+TEST_F(SaveKeepsTest, Target_theFileTheOpenTookWhateverTheCurrentFolderOrALink)
+{
+    const std::wstring first = Path(L"first");
+    const std::wstring second = Path(L"second");
+    ASSERT_TRUE(CreateDirectoryW(first.c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(second.c_str(), nullptr));
+    WriteProject(first + L"\\p.wqv", L"first");
+    WriteProject(second + L"\\p.wqv", L"second");
+    const Bytes secondBytes = ReadFileBytes(second + L"\\p.wqv");
+
+    ASSERT_TRUE(SetCurrentDirectoryW(first.c_str()));
+    ASSERT_EQ(root->Open(L"p.wqv", false), 0);
+    Rename(L"first, saved");
+    ASSERT_TRUE(SetCurrentDirectoryW(second.c_str()));
+    EXPECT_EQ(root->Save(L"", false), 0);
+    EXPECT_EQ(root->Save(L"", true), 0);
+    EXPECT_TRUE(ReadFileBytes(second + L"\\p.wqv") == secondBytes);
+    // The same name is now another file: opened, not the open one read again.
+    ASSERT_EQ(root->Open(L"p.wqv", false), 0);
+    EXPECT_STREQ(root->Resources->GetAt(0)->Name, L"second");
+    ASSERT_TRUE(SetCurrentDirectoryW(previousFolder));
+    EXPECT_EQ(NameIn(first + L"\\p.wqv"), L"first, saved");
+
+    WriteProject(target, L"by a link");
+    const std::wstring link = Path(L"link.wqv");
+    if (!MakeSymbolicLink(link, L"plan.wqv"))
+        GTEST_SKIP() << "no symbolic link can be made here";
+    const std::wstring resolved = FinalPath(target);
+    for (const bool byPath : {false, true}) {
+        SCOPED_TRACE(byPath ? "saved by the link's path" : "saved to the open file");
+        NewRoot();
+        ASSERT_EQ(root->Open(link.c_str(), false), 0);
+        Rename(byPath ? L"by path" : L"open file");
+        EXPECT_EQ(root->Save(byPath ? link.c_str() : L"", byPath), 0);
+        EXPECT_EQ(FinalPath(link), resolved) << "the link is still a link to the file";
+        EXPECT_EQ(NameIn(target), byPath ? L"by path" : L"open file");
+    }
+    // A new project saved over the link replaces the file it names.
+    NewRoot();
+    AddResource(L"over the link");
+    EXPECT_EQ(root->Save(link.c_str(), false), 0);
+    EXPECT_EQ(FinalPath(link), resolved);
+    EXPECT_EQ(NameIn(target), L"over the link");
+}
+
+// A saved file keeps its attributes and every name it has: a file of several names (hard links)
+// is written into, so that each shows the new project.
+TEST_F(SaveKeepsTest, Kept_attributesAndOtherNames)
+{
+    constexpr DWORD kShown = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    WriteProject(target, L"hidden");
+    const std::wstring other = Path(L"other.wqv");
+    WriteProject(other, L"under it");
+    for (const std::wstring& file : {target, other})
+        ASSERT_TRUE(SetFileAttributesW(file.c_str(), kShown));
+    ASSERT_EQ(GetFileAttributesW(target.c_str()) & kShown, kShown);
+    ASSERT_EQ(root->Open(target.c_str(), false), 0);
+    Rename(L"saved");
+    for (const bool zipped : {false, true}) {
+        EXPECT_EQ(root->Save(L"", zipped), 0);
+        EXPECT_EQ(GetFileAttributesW(target.c_str()) & kShown, kShown) << "zipped " << zipped;
+    }
+    // Over another hidden file, which then is the open one.
+    EXPECT_EQ(root->Save(other.c_str(), false), 0);
+    EXPECT_EQ(GetFileAttributesW(other.c_str()) & kShown, kShown);
+    EXPECT_EQ(NameIn(other), L"saved");
+    for (const std::wstring& file : {target, other})
+        SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    const std::wstring second = Path(L"second name.wqv");
+    ASSERT_TRUE(CreateHardLinkW(second.c_str(), target.c_str(), nullptr));
+    NewRoot();
+    ASSERT_EQ(root->Open(target.c_str(), false), 0);
+    Rename(L"under both names");
+    EXPECT_EQ(root->Save(L"", true), 0);
+    EXPECT_EQ(root->Save(target.c_str(), false), 0);
+    // A new project over the second name.
+    NewRoot();
+    ASSERT_EQ(root->Open(target.c_str(), true), kErrReadOnly);
+    EXPECT_EQ(root->Save(second.c_str(), true), 0);
+    EXPECT_EQ(FileIndex(second), FileIndex(target));
+    EXPECT_EQ(NameIn(target), L"under both names");
+    EXPECT_EQ(NameIn(second), L"under both names");
+    EXPECT_EQ(Leftovers(), (std::vector<std::wstring>{L"other.wqv", L"plan.wqv", L"second name.wqv"}));
+}
+
+// The open project may be read by others, not written, renamed or deleted: after the open and
+// after every save, whichever way it was made, and in the instant after the file is replaced,
+// where another program's writing open would also make the save say 10 for a file it replaced.
+// The spool is on the disk before the project's file is let go.
+TEST_F(SaveKeepsTest, Lock_othersMayOnlyReadAfterTheOpenAndEverySave)
+{
+    WriteProject(target, L"locked");
+    CStoppingDisk disk;
+    ASSERT_TRUE(disk.Active());
+    ASSERT_EQ(root->Open(target.c_str(), false), 0);
+    EXPECT_EQ(OthersMay(target), "read");
+    std::vector<std::string> seen;
+    disk.AfterRename([&] {
+        HANDLE other = CreateFileW(target.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   nullptr, OPEN_EXISTING, 0, nullptr);
+        seen.push_back(other == INVALID_HANDLE_VALUE ? "held" : "taken by another program");
+        if (other != INVALID_HANDLE_VALUE)
+            CloseHandle(other);
+    });
+    for (const bool zipped : {false, true, false}) {
+        Rename(zipped ? L"zipped" : L"bare");
+        EXPECT_EQ(root->Save(L"", zipped), 0);
+        EXPECT_EQ(OthersMay(target), "read") << "after a save, zipped " << zipped;
+    }
+    EXPECT_EQ(root->Save(target.c_str(), false), 0);
+    EXPECT_EQ(OthersMay(target), "read");
+    const std::wstring moved = Path(L"moved.wqv");
+    EXPECT_EQ(root->Save(moved.c_str(), true), 0);
+    EXPECT_EQ(OthersMay(moved), "read");
+    EXPECT_EQ(OthersMay(target), "read write open-to-delete rename delete") << "the file left behind is let go";
+    EXPECT_EQ(seen, std::vector<std::string>(5, "held"));
+
+    // The first save's spool is flushed before the project's file is first closed.
+    const std::vector<CStoppingDisk::Call>& calls = disk.Calls();
+    const auto project = std::find_if(calls.begin(), calls.end(), [](const CStoppingDisk::Call& c) {
+        return c.kind == CStoppingDisk::Call::kCreate && c.disposition == OPEN_EXISTING && (c.access & GENERIC_WRITE);
+    });
+    const auto spool = std::find_if(calls.begin(), calls.end(), [](const CStoppingDisk::Call& c) {
+        return c.kind == CStoppingDisk::Call::kCreate && c.disposition == CREATE_NEW && EndsWith(c.path, L".tmp");
+    });
+    ASSERT_TRUE(project != calls.end() && spool != calls.end());
+    const auto closed = std::find_if(calls.begin(), calls.end(), [&](const CStoppingDisk::Call& c) {
+        return c.kind == CStoppingDisk::Call::kClose && c.handle == project->handle;
+    });
+    const auto flushed = std::find_if(spool, calls.end(), [&](const CStoppingDisk::Call& c) {
+        return c.kind == CStoppingDisk::Call::kFlush && c.handle == spool->handle;
+    });
+    EXPECT_LT(flushed - calls.begin(), closed - calls.begin());
+}
+
+// A spool or a rename refused for want of room (a full volume, one that wants room to rename)
+// fails the save with 10 before anything is written in place: the file stays byte for byte and
+// nothing is left anywhere. A rename refused because the file cannot be replaced is still made
+// good by a write in place.
+TEST_F(SaveKeepsTest, NoRoom_leavesTheFileAsItWasAndSays10)
+{
+    WriteProject(target, L"old", true);
+    const Bytes old = ReadFileBytes(target);
+    CStoppingDisk disk;
+    ASSERT_TRUE(disk.Active());
+    for (const char* how : {"open file", "own path", "new project over it"}) {
+        for (const bool spoolRefused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << how << (spoolRefused ? ", no spool" : ", no rename"));
+            disk.Reset();
+            NewRoot();
+            const bool newProject = std::string(how) == "new project over it";
+            if (newProject) {
+                AddResource(L"new");
+            } else {
+                ASSERT_EQ(root->Open(target.c_str(), false), 0);
+                Rename(L"new");
+            }
+            if (spoolRefused)
+                disk.CloseFolder(dir.Path(), ERROR_DISK_FULL);
+            else
+                disk.FailRenames(ERROR_DISK_FULL);
+            EXPECT_EQ(root->Save(std::string(how) == "open file" ? L"" : target.c_str(), false), kErrIo);
+            disk.CloseFolder(L"");
+            EXPECT_TRUE(ReadFileBytes(target) == old);
+            EXPECT_EQ(Leftovers(), std::vector<std::wstring>{L"plan.wqv"});
+            EXPECT_TRUE(root->IsModified());
+            if (!newProject) {
+                EXPECT_EQ(OthersMay(target), "read");
+            }
+        }
+    }
+    disk.Reset();
+    NewRoot();
+    ASSERT_EQ(root->Open(target.c_str(), false), 0);
+    Rename(L"written in place");
+    const uint64_t index = FileIndex(target);
+    disk.FailRenames(ERROR_ACCESS_DENIED);
+    EXPECT_EQ(root->Save(L"", false), 0);
+    EXPECT_EQ(FileIndex(target), index);
+    EXPECT_EQ(NameIn(target), L"written in place");
+}
+
+// Spools left beside the file by saves that were ended, under the names this process takes
+// next, do not make a save write in place: the file is still replaced whole, and the leftovers
+// are left alone.
+TEST_F(SaveKeepsTest, LeftoverSpools_doNotChangeHowASaveIsMade)
+{
+    WriteProject(target, L"old");
+    CStoppingDisk disk;
+    ASSERT_TRUE(disk.Active());
+    ASSERT_EQ(root->Open(target.c_str(), false), 0);
+    Rename(L"first");
+    ASSERT_EQ(root->Save(L"", false), 0);
+    const auto spool = std::find_if(disk.Calls().begin(), disk.Calls().end(), [](const CStoppingDisk::Call& c) {
+        return c.kind == CStoppingDisk::Call::kCreate && c.disposition == CREATE_NEW && EndsWith(c.path, L".tmp");
+    });
+    ASSERT_NE(spool, disk.Calls().end());
+    // "<file>.<process>-<number>.tmp": the next hundred numbers.
+    const std::wstring& name = spool->path;
+    const size_t dash = name.find_last_of(L'-');
+    ASSERT_NE(dash, std::wstring::npos);
+    const unsigned long number = wcstoul(name.c_str() + dash + 1, nullptr, 16);
+    std::vector<std::wstring> expected{L"plan.wqv"};
+    for (unsigned long next = number + 1; next <= number + 100; ++next) {
+        wchar_t suffix[16];
+        swprintf(suffix, 16, L"%lx.tmp", next);
+        const std::wstring leftover = name.substr(0, dash + 1) + suffix;
+        ASSERT_TRUE(WriteFileBytes(leftover, Bytes{'x'}));
+        expected.push_back(leftover.substr(leftover.find_last_of(L'\\') + 1));
+    }
+    std::sort(expected.begin(), expected.end());
+    const uint64_t before = FileIndex(target);
+    Rename(L"second");
+    EXPECT_EQ(root->Save(L"", false), 0);
+    EXPECT_NE(FileIndex(target), before) << "written in place";
+    EXPECT_EQ(Leftovers(), expected);
+    EXPECT_EQ(NameIn(target), L"second");
+}
+
+} // namespace
