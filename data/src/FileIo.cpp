@@ -84,6 +84,7 @@ bool RefusesReplacement(DWORD error)
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
     case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_PATH_NOT_FOUND: // a name too long beside a file that is there
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_NOT_SUPPORTED:

@@ -328,15 +328,22 @@ TEST_F(SaveKeepsTest, NoRoom_leavesTheFileAsItWasAndSays10)
             }
         }
     }
-    disk.Reset();
-    NewRoot();
-    ASSERT_EQ(root->Open(target.c_str(), false), 0);
-    Rename(L"written in place");
-    const uint64_t index = FileIndex(target);
-    disk.FailRenames(ERROR_ACCESS_DENIED);
-    EXPECT_EQ(root->Save(L"", false), 0);
-    EXPECT_EQ(FileIndex(target), index);
-    EXPECT_EQ(NameIn(target), L"written in place");
+    // A file another program holds, a spool name too long for the folder.
+    for (const bool spoolRefused : {false, true}) {
+        disk.Reset();
+        NewRoot();
+        ASSERT_EQ(root->Open(target.c_str(), false), 0);
+        Rename(L"written in place");
+        const uint64_t index = FileIndex(target);
+        if (spoolRefused)
+            disk.CloseFolder(dir.Path(), ERROR_PATH_NOT_FOUND);
+        else
+            disk.FailRenames(ERROR_ACCESS_DENIED);
+        EXPECT_EQ(root->Save(L"", false), 0);
+        disk.CloseFolder(L"");
+        EXPECT_EQ(FileIndex(target), index);
+        EXPECT_EQ(NameIn(target), L"written in place");
+    }
 }
 
 // Spools left beside the file by saves that were ended, under the names this process takes
