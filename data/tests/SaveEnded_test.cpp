@@ -3,7 +3,7 @@
 // from one on. Wherever it stops the file is the old one or the new one, byte for byte; only where
 // the file can be written in place alone may it be left as a file no reader takes for a project,
 // its old bytes kept whole in a file of their own.
-#include "FileTestEnv.h"
+#include "SaveTestEnv.h"
 #include "StoppingDisk.h"
 
 #include <windows.h>
@@ -16,12 +16,7 @@ namespace {
 using namespace qv2dtest;
 using namespace wqv2_data;
 
-bool EndsWith(const std::wstring& text, const std::wstring& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-class SaveEndedTest : public FileTest {
+class SaveEndedTest : public SaveTest {
 protected:
     enum class How { kEmptyPath, kOwnPath, kNewProjectOver };
     enum class Edit { kGrow, kShrink, kMoveEveryByte };
@@ -35,27 +30,10 @@ protected:
         Obstacle obstacle;
     };
 
-    void SetUp() override
-    {
-        FileTest::SetUp();
-        temp = Path(L"temp");
-        CreateDirectoryW(temp.c_str(), nullptr);
-        GetEnvironmentVariableW(L"TMP", previousTmp, MAX_PATH + 1);
-        SetEnvironmentVariableW(L"TMP", temp.c_str());
-        target = Path(L"plan.wqv");
-    }
     void TearDown() override
     {
         Release();
-        SetEnvironmentVariableW(L"TMP", previousTmp[0] ? previousTmp : nullptr);
-        FileTest::TearDown();
-    }
-    void NewRoot()
-    {
-        store.Clear();
-        Qv2d().freeData();
-        root = Qv2d().getData(&store);
-        ASSERT_NE(root, nullptr);
+        SaveTest::TearDown();
     }
     void Release()
     {
@@ -157,9 +135,6 @@ protected:
 
     void RunCase(const Case& c);
 
-    std::wstring temp;
-    std::wstring target;
-    wchar_t previousTmp[MAX_PATH + 1] = {};
     HANDLE reader = INVALID_HANDLE_VALUE;
 };
 

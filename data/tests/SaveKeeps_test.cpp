@@ -2,8 +2,8 @@
 // current folder or a link; the file's attributes and other names; the lock on the open project
 // after every save; and a target left as it was, byte for byte, where the save fails for want of
 // room. Leftovers of ended saves do not change how a save is made.
-#include "FileTestEnv.h"
 #include "HostProgram.h"
+#include "SaveTestEnv.h"
 #include "StoppingDisk.h"
 
 #include <windows.h>
@@ -39,11 +39,6 @@ std::wstring FinalPath(const std::wstring& path)
     const DWORD length = GetFinalPathNameByHandleW(file, final, 1024, 0);
     CloseHandle(file);
     return length > 0 && length < 1024 ? final : L"";
-}
-
-bool EndsWith(const std::wstring& text, const std::wstring& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // What another program may do with the file.
@@ -87,30 +82,17 @@ bool MakeSymbolicLink(const std::wstring& link, const std::wstring& name)
     return !hostLink.empty() && qvtest::RunHostProgram("/bin/ln", {L"-s", name, hostLink}, made);
 }
 
-class SaveKeepsTest : public FileTest {
+class SaveKeepsTest : public SaveTest {
 protected:
     void SetUp() override
     {
-        FileTest::SetUp();
-        temp = Path(L"temp");
-        CreateDirectoryW(temp.c_str(), nullptr);
-        GetEnvironmentVariableW(L"TMP", previousTmp, MAX_PATH + 1);
-        SetEnvironmentVariableW(L"TMP", temp.c_str());
+        SaveTest::SetUp();
         GetCurrentDirectoryW(MAX_PATH + 1, previousFolder);
-        target = Path(L"plan.wqv");
     }
     void TearDown() override
     {
         SetCurrentDirectoryW(previousFolder);
-        SetEnvironmentVariableW(L"TMP", previousTmp[0] ? previousTmp : nullptr);
-        FileTest::TearDown();
-    }
-    void NewRoot()
-    {
-        store.Clear();
-        Qv2d().freeData();
-        root = Qv2d().getData(&store);
-        ASSERT_NE(root, nullptr);
+        SaveTest::TearDown();
     }
     // A project of one resource of that name saved at `path` by a root of its own; the root is
     // fresh afterwards.
@@ -148,9 +130,6 @@ protected:
         return files;
     }
 
-    std::wstring temp;
-    std::wstring target;
-    wchar_t previousTmp[MAX_PATH + 1] = {};
     wchar_t previousFolder[MAX_PATH + 1] = {};
 };
 
