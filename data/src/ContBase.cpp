@@ -34,7 +34,7 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
     if (!item || !t || !t->IsOpen() || item->IsInContainer() || item->IsAddedRegistered())
         return wqv2_data::kErrTransaction;
     if (m_addedSerial != t->Serial()) {
-        std::unordered_set<int>().swap(m_addedIds); // the last transaction's, and their room
+        decltype(m_addedIds)().swap(m_addedIds); // the last transaction's, and their room
         m_addedSerial = t->Serial();
     }
     const bool idUsable = id == 0 ? m_nextId < INT_MAX : (id > 0 && id < INT_MAX && !IsIdTaken(id, *t));
@@ -49,7 +49,7 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
         id = m_nextId++;
     else if (id >= m_nextId)
         m_nextId = id + 1;
-    m_addedIds.insert(id);
+    m_addedIds[id] = item;
     const int status = t->RegisterAdded(item);
     if (status != 0) {
         m_addedIds.erase(id);
@@ -64,7 +64,9 @@ bool CContBase::IsIdTaken(int id, const CTransaction& t)
     // Every ID handed out or met so far lies below the counter.
     if (id >= m_nextId)
         return false;
-    if (m_addedIds.count(id) != 0)
+    // An item added in this edit and deleted again, or given another ID since, frees it.
+    const auto added = m_addedIds.find(id);
+    if (added != m_addedIds.end() && Keeps(added->second, id))
         return true;
     // A load's items replace the ones in the container, which it does not compare with.
     if (t.IsLoad())

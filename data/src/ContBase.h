@@ -69,8 +69,8 @@ protected:
     // The add of every container: validity (else the open transaction is rolled back and 2),
     // the ID (0 takes the next one; a given one must lie in 1 to INT_MAX - 1, must not be held
     // by an item of the container that is not deleted in this transaction, nor by one added to
-    // it in this transaction, and raises the counter above it), then registration as added.
-    // Outside a transaction: 1, nothing changes.
+    // it in this transaction and not deleted again, and raises the counter above it), then
+    // registration as added. Outside a transaction: 1, nothing changes.
     int AddCommon(CObjectBase* item, int& id);
     // The items in the container, in its order.
     virtual void CollectItems(std::vector<CObjectBase*>& items) const = 0;
@@ -110,8 +110,9 @@ private:
 
     int m_kind;
     int m_nextId = 1; // never wraps: at INT_MAX no further ID is handed out
-    // IDs added in the transaction of that serial (the next one starts afresh).
-    std::unordered_set<int> m_addedIds;
+    // The item last added under each ID in the transaction of that serial (the next one starts
+    // afresh).
+    std::unordered_map<int, const CObjectBase*> m_addedIds;
     unsigned m_addedSerial = 0;
     // The items in the container under the IDs they were committed with (changed items from
     // their commit or rollback on), kept by every insertion and removal.

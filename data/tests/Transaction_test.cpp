@@ -352,6 +352,12 @@ TEST_F(TransactionTest, Replace_underTheSameIdInOneEditWithUndoAndRedo)
 
     ASSERT_EQ(Begin(L"replace the task"), 0);
     ASSERT_EQ(oldTask->MarkDeleted(), 0);
+    // A first replacement deleted again frees the ID a second time.
+    CTask* dropped = old->Tasks->CreateNew();
+    dropped->DateStart = dropped->DateEnd = Day(3, 6);
+    dropped->ID = taskId;
+    ASSERT_EQ(old->Tasks->Add(dropped), 0);
+    ASSERT_EQ(dropped->MarkDeleted(), 0);
     CTask* newTask = old->Tasks->CreateNew();
     newTask->DateStart = newTask->DateEnd = Day(3, 5);
     newTask->SetName(L"new task");
