@@ -10,6 +10,15 @@
 #include <algorithm>
 #include <climits>
 
+namespace {
+
+bool InIdRange(int id) { return id > 0 && id < INT_MAX; }
+
+// The item holds `id` and keeps it past the commit.
+bool Keeps(const CObjectBase* item, int id) { return item->GetId() == id && !item->IsDeletedRegistered(); }
+
+} // namespace
+
 bool CContBase::Reset(int keepMask)
 {
     if ((keepMask & 1) || (keepMask & (1 << m_kind)))
@@ -25,7 +34,7 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
     if (!item || !t || !t->IsOpen() || item->IsInContainer() || item->IsAddedRegistered())
         return wqv2_data::kErrTransaction;
     if (m_addedSerial != t->Serial()) {
-        std::unordered_set<int>().swap(m_addedIds); // the last transaction's, and their room
+        decltype(m_addedIds)().swap(m_addedIds); // the last transaction's, and their room
         m_addedSerial = t->Serial();
     }
     const bool idUsable = id == 0 ? m_nextId < INT_MAX : (id > 0 && id < INT_MAX && !IsIdTaken(id, *t));
@@ -40,7 +49,7 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
         id = m_nextId++;
     else if (id >= m_nextId)
         m_nextId = id + 1;
-    m_addedIds.insert(id);
+    m_addedIds[id] = item;
     const int status = t->RegisterAdded(item);
     if (status != 0) {
         m_addedIds.erase(id);
@@ -55,47 +64,130 @@ bool CContBase::IsIdTaken(int id, const CTransaction& t)
     // Every ID handed out or met so far lies below the counter.
     if (id >= m_nextId)
         return false;
-    if (m_addedIds.count(id) != 0)
+    // An item added in this edit and deleted again, or given another ID since, frees it.
+    const auto added = m_addedIds.find(id);
+    if (added != m_addedIds.end() && Keeps(added->second, id))
         return true;
     // A load's items replace the ones in the container, which it does not compare with.
     if (t.IsLoad())
         return false;
-    if (m_heldStale) {
-        std::vector<const CObjectBase*> items;
-        CollectItems(items);
-        m_heldIds.clear();
-        for (const CObjectBase* item : items)
-            m_heldIds.emplace(item->GetId(), item);
-        m_heldStale = false;
-    }
-    // An item deleted in this edit leaves at its commit: its ID is free for a replacement.
+    if (m_heldStale)
+        GatherHeldIds();
+    // An item deleted in this edit leaves at its commit: its ID is free for a replacement. One
+    // changed in it may have moved off the ID it is held under.
     const auto held = m_heldIds.find(id);
-    return held != m_heldIds.end() && !held->second->IsDeletedRegistered();
+    return held != m_heldIds.end() && Keeps(held->second, id);
 }
 
-int CContBase::CheckCommitIds(const std::vector<const CObjectBase*>& added)
+int CContBase::CheckCommitIds(const std::vector<const CObjectBase*>& edited)
 {
-    std::vector<const CObjectBase*> items;
-    CollectItems(items);
+    if (m_heldStale)
+        GatherHeldIds();
+    MakeIdRoom(edited.size());
     std::unordered_set<int> ids;
-    ids.reserve(items.size());
     int highest = 0;
-    const auto take = [&](const CObjectBase* item) {
+    for (const CObjectBase* item : edited) {
+        if (item->IsDeletedRegistered())
+            continue;
         const int id = item->GetId();
-        if (id <= 0 || id == INT_MAX || !ids.insert(id).second)
-            return false;
+        if (!InIdRange(id) || !ids.insert(id).second)
+            return wqv2_data::kErrInvalid;
+        // A changed item that still holds it is among `edited`.
+        const auto held = m_heldIds.find(id);
+        if (held != m_heldIds.end() && held->second != item && Keeps(held->second, id))
+            return wqv2_data::kErrInvalid;
         highest = std::max(highest, id);
-        return true;
-    };
-    for (const CObjectBase* item : items) {
-        if (!item->IsDeletedRegistered() && !take(item))
-            return wqv2_data::kErrInvalid;
-    }
-    for (const CObjectBase* item : added) {
-        if (!take(item))
-            return wqv2_data::kErrInvalid;
     }
     if (highest >= m_nextId)
         m_nextId = highest + 1;
     return 0;
+}
+
+void CContBase::GatherHeldIds()
+{
+    std::vector<CObjectBase*> items;
+    CollectItems(items);
+    m_heldIds.clear();
+    m_heldIds.reserve(items.size());
+    for (CObjectBase* item : items) {
+        // A changed item's ID may still move: it is mapped at its commit or rollback.
+        const int id = item->GetId();
+        const bool mapped = !item->IsModifiedRegistered() && InIdRange(id) && m_heldIds.emplace(id, item).second;
+        item->SetHeldKey(mapped ? id : 0);
+    }
+    m_heldStale = false;
+}
+
+void CContBase::MakeIdRoom(size_t count)
+{
+    // Nodes for new keys (0 is never held), and buckets enough that no insertion rehashes.
+    m_spareNodes.reserve(count);
+    while (m_spareNodes.size() < count)
+        m_spareNodes.push_back(m_heldIds.extract(m_heldIds.emplace(0, nullptr).first));
+    const size_t ids = m_heldIds.size() + count;
+    if (static_cast<double>(ids) > static_cast<double>(m_heldIds.bucket_count()) * m_heldIds.max_load_factor())
+        m_heldIds.reserve(ids);
+}
+
+void CContBase::MapHeld(CObjectBase* item)
+{
+    const int id = item->GetId();
+    item->SetHeldKey(0);
+    if (m_heldStale || !InIdRange(id))
+        return;
+    const auto held = m_heldIds.find(id);
+    if (held == m_heldIds.end()) {
+        if (m_spareNodes.empty()) {
+            m_heldStale = true;
+            return;
+        }
+        HeldIds::node_type node = std::move(m_spareNodes.back());
+        m_spareNodes.pop_back();
+        node.key() = id;
+        node.mapped() = item;
+        m_heldIds.insert(std::move(node));
+    } else if (held->second != item) {
+        held->second->SetHeldKey(0);
+        held->second = item;
+    }
+    item->SetHeldKey(id);
+}
+
+void CContBase::UnmapHeld(CObjectBase* item)
+{
+    const int key = item->HeldKey();
+    item->SetHeldKey(0);
+    if (m_heldStale || key == 0)
+        return;
+    const auto held = m_heldIds.find(key);
+    if (held == m_heldIds.end() || held->second != item)
+        return;
+    // Kept where there is room: a re-sorted item takes its node back at once.
+    if (m_spareNodes.size() < m_spareNodes.capacity())
+        m_spareNodes.push_back(m_heldIds.extract(held));
+    else
+        m_heldIds.erase(held);
+}
+
+void CContBase::HeldIdSettled(CObjectBase* item)
+{
+    if (m_heldStale || !item->IsInContainer() || item->HeldKey() == item->GetId())
+        return;
+    UnmapHeld(item);
+    MapHeld(item);
+}
+
+void CContBase::HeldItemInserted(CObjectBase* item)
+{
+    // An item added and deleted again in one edit passes through at its commit: it takes no ID.
+    if (item->IsDeletedRegistered())
+        item->SetHeldKey(0);
+    else
+        MapHeld(item);
+}
+
+void CContBase::HeldItemsCleared()
+{
+    m_heldIds.clear();
+    m_heldStale = true;
 }

@@ -56,25 +56,28 @@ public:
 
     int NextId() const { return m_nextId; }
 
-    // The commit's test of the IDs this container ends with, its items and `added` (the edit's
-    // items for it, none deleted): after Add an ID can still be set by hand. 2 when one is not
-    // in 1 to INT_MAX - 1 or is held twice once the deleted items are gone; else 0, the counter
-    // raised above every ID.
-    int CheckCommitIds(const std::vector<const CObjectBase*>& added);
-    // An ID of a held item may have changed in place (a commit or rollback of a modified item).
-    void HeldIdsChanged() { m_heldStale = true; }
+    // The commit's test of the IDs the edit gives this container: `edited` holds the items added
+    // to it or changed in it (after Add an ID can still be set by hand; those deleted again pass
+    // no test). 2 when one is not in 1 to INT_MAX - 1, or is held by another of them or by an item
+    // the edit leaves as it was; else 0, the counter raised above them. Either way the room to
+    // map them is made first, so that the commit or rollback that follows allocates nothing.
+    int CheckCommitIds(const std::vector<const CObjectBase*>& edited);
+    // A changed item's commit or rollback: its ID may have moved in place.
+    void HeldIdSettled(CObjectBase* item);
 
 protected:
     // The add of every container: validity (else the open transaction is rolled back and 2),
     // the ID (0 takes the next one; a given one must lie in 1 to INT_MAX - 1, must not be held
     // by an item of the container that is not deleted in this transaction, nor by one added to
-    // it in this transaction, and raises the counter above it), then registration as added.
-    // Outside a transaction: 1, nothing changes.
+    // it in this transaction and not deleted again, and raises the counter above it), then
+    // registration as added. Outside a transaction: 1, nothing changes.
     int AddCommon(CObjectBase* item, int& id);
     // The items in the container, in its order.
-    virtual void CollectItems(std::vector<const CObjectBase*>& items) const = 0;
+    virtual void CollectItems(std::vector<CObjectBase*>& items) const = 0;
     // Every insertion and removal of an item says so (it allocates nothing: commits must not).
-    void HeldItemsChanged() { m_heldStale = true; }
+    void HeldItemInserted(CObjectBase* item);
+    void HeldItemRemoved(CObjectBase* item) { UnmapHeld(item); }
+    void HeldItemsCleared();
     // The collection element, and one item element filled by the item (for WriteXml).
     CXmlElement* BeginXmlCollection(CXmlParser* parser, CXmlElement* parent) const;
     void WriteXmlItem(CXmlParser* parser, CXmlElement* collection, CObjectBase* item) const;
@@ -95,16 +98,26 @@ protected:
     }
 
 private:
+    using HeldIds = std::unordered_map<int, CObjectBase*>;
+
     bool IsIdTaken(int id, const CTransaction& t);
+    void GatherHeldIds();
+    void MakeIdRoom(size_t count);
+    // Under its ID, taking the place of another holder (which leaves, or moved off it, at this
+    // commit); without room the map is given up and gathered whole at its next use.
+    void MapHeld(CObjectBase* item);
+    void UnmapHeld(CObjectBase* item);
 
     int m_kind;
     int m_nextId = 1; // never wraps: at INT_MAX no further ID is handed out
-    // IDs added in the transaction of that serial (the next one starts afresh).
-    std::unordered_set<int> m_addedIds;
+    // The item last added under each ID in the transaction of that serial (the next one starts
+    // afresh).
+    std::unordered_map<int, const CObjectBase*> m_addedIds;
     unsigned m_addedSerial = 0;
-    // IDs of the items in the container and an item holding each, gathered again after they
-    // changed.
-    std::unordered_map<int, const CObjectBase*> m_heldIds;
+    // The items in the container under the IDs they were committed with (changed items from
+    // their commit or rollback on), kept by every insertion and removal.
+    HeldIds m_heldIds;
+    std::vector<HeldIds::node_type> m_spareNodes; // made beforehand for the commit's insertions
     bool m_heldStale = true;
 };
 

@@ -31,6 +31,9 @@ public:
     // For a before-image kept in an undo step: the live item it stands for.
     CObjectBase* GetOriginal() const { return m_liveItem; }
     void SetOriginal(CObjectBase* live) { m_liveItem = live; }
+    // The ID under which its container's map of held IDs has it (0: none); the container keeps it.
+    int HeldKey() const { return m_heldKey; }
+    void SetHeldKey(int key) { m_heldKey = key; }
 
     // Refresh after a load and after every commit that changed something (empties caches).
     virtual void OnOpen() {}
@@ -95,6 +98,7 @@ private:
     bool m_modifiedRegistered = false;
     bool m_deletedRegistered = false;
     bool m_inContainer = false;
+    int m_heldKey = 0;
     CObjectBase* m_liveItem = nullptr; // not owned: the live item of a before-image
 };
 

@@ -46,7 +46,7 @@ public:
         }
         m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(lo), item);
         item->SetInContainer(true);
-        HeldItemsChanged();
+        HeldItemInserted(item);
     }
     // Removes this very item (not an equal one); nothing when absent. The item is looked for
     // among its equals first; a stale order makes that miss, and the whole set is scanned.
@@ -57,8 +57,8 @@ public:
             it = Find(static_cast<const Item*>(item));
         if (it != m_items.end()) {
             (*it)->SetInContainer(false);
+            HeldItemRemoved(*it);
             m_items.erase(it);
-            HeldItemsChanged();
         }
     }
     // First position whose item is not before the key (`before(item)`: the item sorts before it).
@@ -77,7 +77,7 @@ public:
         return lo;
     }
 
-    void CollectItems(std::vector<const CObjectBase*>& items) const override
+    void CollectItems(std::vector<CObjectBase*>& items) const override
     {
         items.assign(m_items.begin(), m_items.end());
     }
@@ -127,7 +127,7 @@ private:
         // Taken out first, so destructors that look at the set find it consistent.
         std::vector<Item*> items;
         items.swap(m_items);
-        HeldItemsChanged();
+        HeldItemsCleared();
         for (Item* item : items)
             delete item;
         // The room stays: a load makes it for the new items before the old ones go.

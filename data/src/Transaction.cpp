@@ -124,25 +124,28 @@ int CTransaction::Validate()
     // were tested against each other as they were read.
     if (IsLoad())
         return 0;
-    // Each container the edit touches, with the items it adds to it.
+    // Each container the edit touches, with the items it adds to it or changes in it.
     std::vector<std::pair<CContBase*, std::vector<const CObjectBase*>>> owners;
     std::unordered_map<const CContBase*, size_t> index;
+    const auto take = [&](const CObjectBase* item) {
+        CContBase* owner = item->OwnerContainer();
+        if (!owner)
+            return;
+        const auto [at, isNew] = index.emplace(owner, owners.size());
+        if (isNew)
+            owners.emplace_back(owner, std::vector<const CObjectBase*>());
+        owners[at->second].second.push_back(item);
+    };
     for (int kind = kKindFirst; kind <= kKindLast; ++kind) {
-        for (const std::vector<CObjectBase*>* list : {&Lists(kind).added, &Lists(kind).modified}) {
-            for (const CObjectBase* item : *list) {
-                CContBase* owner = item->OwnerContainer();
-                if (!owner || item->IsDeletedRegistered())
-                    continue;
-                const auto [at, isNew] = index.emplace(owner, owners.size());
-                if (isNew)
-                    owners.emplace_back(owner, std::vector<const CObjectBase*>());
-                if (list == &Lists(kind).added)
-                    owners[at->second].second.push_back(item);
-            }
+        for (const CObjectBase* item : Lists(kind).added)
+            take(item);
+        for (const CObjectBase* item : Lists(kind).modified) {
+            if (item->IsInContainer())
+                take(item);
         }
     }
-    for (const auto& [owner, added] : owners) {
-        const int status = owner->CheckCommitIds(added);
+    for (const auto& [owner, edited] : owners) {
+        const int status = owner->CheckCommitIds(edited);
         if (status != 0)
             return status;
     }
@@ -201,7 +204,7 @@ unsigned int CTransaction::End(const std::vector<CContBase*>& containers)
         for (CObjectBase* item : lists.modified) {
             item->CommitModified(step);
             if (CContBase* owner = item->OwnerContainer())
-                owner->HeldIdsChanged();
+                owner->HeldIdSettled(item);
         }
     }
     // Exceptions leave before calendars, tasks before resources.
@@ -283,7 +286,7 @@ void CTransaction::Rollback()
             item->RestoreFromSnapshot();
             item->SetModifiedRegistered(false);
             if (CContBase* owner = item->OwnerContainer())
-                owner->HeldIdsChanged();
+                owner->HeldIdSettled(item);
         }
         for (CObjectBase* item : lists.deleted)
             item->SetDeletedRegistered(false);

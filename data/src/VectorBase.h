@@ -32,7 +32,7 @@ public:
     {
         m_items.push_back(item);
         item->SetInContainer(true);
-        HeldItemsChanged();
+        HeldItemInserted(item);
     }
     template <class P>
     void RemoveItem(const P* item)
@@ -40,12 +40,12 @@ public:
         const auto it = Find(item);
         if (it != m_items.end()) {
             (*it)->SetInContainer(false);
+            HeldItemRemoved(*it);
             m_items.erase(it);
-            HeldItemsChanged();
         }
     }
 
-    void CollectItems(std::vector<const CObjectBase*>& items) const override
+    void CollectItems(std::vector<CObjectBase*>& items) const override
     {
         items.assign(m_items.begin(), m_items.end());
     }
@@ -84,7 +84,7 @@ private:
     {
         std::vector<Item*> items;
         items.swap(m_items);
-        HeldItemsChanged();
+        HeldItemsCleared();
         for (Item* item : items)
             delete item;
         // The room stays: a load makes it for the new items before the old ones go.

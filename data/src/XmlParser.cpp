@@ -117,7 +117,7 @@ XmlTagKind CXmlParser::ReadTag(std::wstring_view tag, std::wstring_view& name, s
         name = content;
         return kind;
     }
-    const size_t blank = content.find(L' ');
+    const size_t blank = content.find_first_of(L" \t\r\n");
     name = content.substr(0, blank);
     if (blank != std::wstring_view::npos)
         attributes = Trim(content.substr(blank + 1));

@@ -55,8 +55,9 @@ public:
     std::wstring GetElementText(const CXmlElement* element) const;
 
     // A tag from its "<" to its ">": comments, declarations and processing instructions are
-    // ignored; a start or empty-element tag gives its name (up to the first blank) and its
-    // attribute text (the rest, trimmed); an end tag gives its content, trimmed, as its name.
+    // ignored; a start or empty-element tag gives its name (up to the first space, tab, CR or LF)
+    // and its attribute text (the rest, trimmed); an end tag gives its content, trimmed, as its
+    // name.
     static XmlTagKind ReadTag(std::wstring_view tag, std::wstring_view& name, std::wstring_view& attributes);
     // Building a tree as the reader does, for the document reader that reads in parts: names
     // and attribute texts as they stand in the tags, texts still escaped.

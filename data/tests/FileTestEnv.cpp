@@ -2,6 +2,7 @@
 #include "FileTestEnv.h"
 
 #include <windows.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -303,6 +304,49 @@ Bytes WithoutStamps(Bytes zip)
         if (local || central)
             std::fill_n(zip.begin() + static_cast<long>(at + (local ? 10 : 12)), 4, 0);
     }
+    return zip;
+}
+
+Bytes StoredZip(const Bytes& content)
+{
+    static const char kName[] = "win-qvia.wqv";
+    const uint32_t crc = crc32(0L, content.data(), static_cast<uInt>(content.size()));
+    const uint32_t size = static_cast<uint32_t>(content.size());
+    Bytes zip;
+    const auto put = [&zip](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            zip.push_back(static_cast<unsigned char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto header = [&](uint32_t magic, bool central) {
+        put(magic, 4);
+        if (central)
+            put(20, 2);     // made by
+        put(20, 2);         // needed to extract
+        put(0, 4);          // flags, method: stored
+        put(0x00210000, 4); // 1 January 1980, midnight
+        put(crc, 4);
+        put(size, 4);
+        put(size, 4);
+        put(sizeof(kName) - 1, 2);
+        put(0, 2); // extra field
+        if (central) {
+            put(0, 6); // comment, disk, internal attributes
+            put(0, 8); // external attributes, offset of the local header
+        }
+        zip.insert(zip.end(), kName, kName + sizeof(kName) - 1);
+    };
+    header(0x04034B50u, false);
+    zip.insert(zip.end(), content.begin(), content.end());
+    const uint32_t central = static_cast<uint32_t>(zip.size());
+    header(0x02014B50u, true);
+    const uint32_t centralSize = static_cast<uint32_t>(zip.size()) - central;
+    put(0x06054B50u, 4);
+    put(0, 4); // disks
+    put(1, 2); // entries here
+    put(1, 2); // entries in all
+    put(centralSize, 4);
+    put(central, 4);
+    put(0, 2); // comment
     return zip;
 }
 

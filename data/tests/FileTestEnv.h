@@ -59,6 +59,8 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder);
 // A zipped file without the time of its writing (local and central header): two saves of one
 // project compare equal.
 Bytes WithoutStamps(Bytes zip);
+// `content` as the one stored entry of an archive, as a zipped project holds its document.
+Bytes StoredZip(const Bytes& content);
 
 // Every resource (display order) with its tasks (set order), each field written out.
 std::wstring DumpModel(wqv2_data::CData* root);

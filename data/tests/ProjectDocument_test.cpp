@@ -47,11 +47,11 @@ int PluginReaderRefuses(const wchar_t*) { return 5; }
 
 class ProjectDocumentTest : public FileTest {
 protected:
-    // Writes the document as a UTF-16 file of its own and opens it.
-    int OpenText(const std::wstring& text)
+    // Writes the document as a UTF-16 file of its own, bare or zipped, and opens it.
+    int OpenText(const std::wstring& text, bool zipped = false)
     {
         const std::wstring path = Path(L"doc" + std::to_wstring(++m_files) + L".wqv");
-        WriteFileBytes(path, Utf16File(text));
+        WriteFileBytes(path, zipped ? StoredZip(Utf16File(text)) : Utf16File(text));
         return root->Open(path.c_str(), false);
     }
     std::wstring SavedText()
@@ -248,6 +248,18 @@ TEST_F(ProjectDocumentTest, ReadDocument_cutShortIsRefusedUnbalancedTagsInsideAr
     EXPECT_EQ(root->Resources->GetCount(nullptr), 1);
     ASSERT_EQ(OpenText(whole.substr(0, rootEnd) + L"</ Win-Quorvia >\r\n<!-- end -->\r\n"), 0);
     EXPECT_EQ(DumpModel(root), model);
+
+    // The root's name ends at any white space, so a start tag over lines or tabs has its end tag.
+    for (const wchar_t* start :
+         {L"<Win-Quorvia\r\n\tversion=\"2\">", L"<Win-Quorvia\tversion=\"2\">", L"<Win-Quorvia\rx=\"\"\n>"}) {
+        std::wstring text = whole;
+        text.replace(text.find(L"<Win-Quorvia>"), 13, start);
+        for (const bool zipped : {false, true}) {
+            EXPECT_EQ(OpenText(text, zipped), 0) << zipped;
+            EXPECT_EQ(DumpModel(root), model);
+            EXPECT_EQ(OpenText(text.substr(0, text.rfind(L"</Win-Quorvia>")), zipped), kErrFormat) << zipped;
+        }
+    }
 }
 
 TEST_F(ProjectDocumentTest, ReadDocument_idsMustBePositiveAndUnique)

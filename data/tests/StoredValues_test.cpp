@@ -267,14 +267,27 @@ TEST_F(StoredValuesTest, Refusals_idsSetAfterAddOrOnAChangeAreRefusedByTheCommit
     ASSERT_TRUE(first && second);
     const int secondId = second->ID;
     const int bensId = ben->ID;
+    const auto taskUnder = [&](int id) {
+        return TryAdd<CTask>(anna->Tasks, [&](CTask* t) {
+            t->DateStart = t->DateEnd = Day(3, 5);
+            t->ID = id;
+        });
+    };
 
-    ASSERT_EQ(Begin(), 0);
-    CTask* late = anna->Tasks->CreateNew();
-    late->DateStart = late->DateEnd = Day(3, 3);
-    ASSERT_EQ(anna->Tasks->Add(late), 0);
-    late->ID = first->ID;
-    EXPECT_EQ(Commit(), kErrInvalid);
-    EXPECT_EQ(anna->Tasks->GetCount(), 2);
+    // Refused at the commit, unless deleted again: then the ID stays the first task's.
+    for (const bool deletedAgain : {false, true}) {
+        ASSERT_EQ(Begin(), 0);
+        CTask* late = anna->Tasks->CreateNew();
+        late->DateStart = late->DateEnd = Day(3, 3);
+        ASSERT_EQ(anna->Tasks->Add(late), 0);
+        late->ID = first->ID;
+        if (deletedAgain) {
+            ASSERT_EQ(late->MarkDeleted(), 0);
+        }
+        EXPECT_EQ(Commit(), deletedAgain ? 0 : kErrInvalid);
+        EXPECT_EQ(anna->Tasks->GetCount(), 2);
+    }
+    EXPECT_EQ(taskUnder(first->ID), kErrInvalid);
     ASSERT_EQ(Begin(), 0);
     CResource* lateResource = root->Resources->CreateNew();
     lateResource->SetName(L"Late");
@@ -302,6 +315,17 @@ TEST_F(StoredValuesTest, Refusals_idsSetAfterAddOrOnAChangeAreRefusedByTheCommit
     std::swap(first->ID, second->ID);
     ASSERT_EQ(Commit(), 0);
     ASSERT_EQ(TryChange(ben, [](CResource* r) { r->ID = 9; }), 0);
+    // The IDs they left are free again, the ones they took are not.
+    EXPECT_EQ(taskUnder(50), kErrInvalid);
+    EXPECT_EQ(taskUnder(1), kErrInvalid);
+    EXPECT_EQ(taskUnder(secondId), 0);
+    for (const int id : {9, bensId}) {
+        EXPECT_EQ(TryAdd<CResource>(root->Resources, [&](CResource* r) {
+                      r->SetName(L"Back");
+                      r->ID = id;
+                  }),
+                  id == 9 ? kErrInvalid : 0);
+    }
     CResource* carl = AddResource(L"Carl");
     ASSERT_NE(carl, nullptr);
     EXPECT_EQ(carl->ID, 10);
@@ -312,6 +336,20 @@ TEST_F(StoredValuesTest, Refusals_idsSetAfterAddOrOnAChangeAreRefusedByTheCommit
     const std::wstring saved = DumpProject(root);
     ASSERT_EQ(OpenInNewRoot(path), 0);
     EXPECT_EQ(DumpProject(root), saved);
+
+    // Opened anew, the held IDs are gathered amid the first edit that needs them: a task changed
+    // and deleted in an edit that the commit refuses holds its ID again after the rollback.
+    anna = root->Resources->GetAt(0);
+    CTask* kept = anna->Tasks->GetAt(0);
+    ASSERT_EQ(Begin(), 0);
+    ASSERT_EQ(kept->MarkModified(), 0);
+    ASSERT_EQ(kept->MarkDeleted(), 0);
+    CTask* refused = anna->Tasks->CreateNew();
+    refused->DateStart = refused->DateEnd = Day(3, 5);
+    ASSERT_EQ(anna->Tasks->Add(refused), 0);
+    refused->ID = INT_MAX;
+    EXPECT_EQ(Commit(), kErrInvalid);
+    EXPECT_EQ(taskUnder(kept->ID), kErrInvalid);
 }
 
 TEST_F(StoredValuesTest, RoundTrip_dayEndsAndTimesOfManyDayTasks)

@@ -1,7 +1,9 @@
 // The edit transaction and undo records, through QV2D.dll.
 #include "DataTestEnv.h"
+#include "ImportPatch.h"
 
 #include <climits>
+#include <cstdlib>
 #include <string>
 
 using namespace wqv2_data;
@@ -10,6 +12,13 @@ using namespace qv2dtest;
 namespace {
 
 class TransactionTest : public DataTest {};
+
+size_t gAllocations = 0;
+void* __cdecl CountedMalloc(size_t size)
+{
+    ++gAllocations;
+    return std::malloc(size);
+}
 
 TEST_F(TransactionTest, Commit_modifyAndDeleteInOneStepCommitsOnlyTheDeletion)
 {
@@ -343,6 +352,12 @@ TEST_F(TransactionTest, Replace_underTheSameIdInOneEditWithUndoAndRedo)
 
     ASSERT_EQ(Begin(L"replace the task"), 0);
     ASSERT_EQ(oldTask->MarkDeleted(), 0);
+    // A first replacement deleted again frees the ID a second time.
+    CTask* dropped = old->Tasks->CreateNew();
+    dropped->DateStart = dropped->DateEnd = Day(3, 6);
+    dropped->ID = taskId;
+    ASSERT_EQ(old->Tasks->Add(dropped), 0);
+    ASSERT_EQ(dropped->MarkDeleted(), 0);
     CTask* newTask = old->Tasks->CreateNew();
     newTask->DateStart = newTask->DateEnd = Day(3, 5);
     newTask->SetName(L"new task");
@@ -387,6 +402,50 @@ TEST_F(TransactionTest, Replace_underTheSameIdInOneEditWithUndoAndRedo)
     EXPECT_EQ(root->Resources->Add(twin), kErrInvalid);
     twin->ID = 0;
     twin->MarkDeleted();
+}
+
+// A commit tests the IDs its edit gives, not every ID of the collections it touches: a rename, a
+// deletion, an add under the freed ID given by hand and one under the next ID, each an edit of its
+// own, allocate in a resource of 3,000 tasks about what they allocate in one of 30 (counted through
+// the library's import of malloc).
+TEST_F(TransactionTest, Commit_allocatesForItsEditNotForTheCollection)
+{
+    const auto allocations = [&](int tasks) {
+        CResource* r = AddResource(L"R");
+        Begin();
+        for (int i = 0; i < tasks; ++i) {
+            CTask* t = r->Tasks->CreateNew();
+            t->DateStart = t->DateEnd = Day(3, 1 + i % 28);
+            r->Tasks->Add(t);
+        }
+        EXPECT_EQ(Commit(), 0);
+        CTask* middle = r->Tasks->GetAt(tasks / 2);
+        void* imported = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"msvcrt.dll"), "malloc"));
+        const qvtest::CImportPatch patch(static_cast<HMODULE>(Qv2d().module), imported,
+                                         reinterpret_cast<void*>(&CountedMalloc));
+        EXPECT_TRUE(patch.Active());
+        gAllocations = 0;
+        Begin();
+        middle->MarkModified();
+        middle->SetName(L"renamed");
+        EXPECT_EQ(Commit(), 0);
+        const int freed = middle->ID;
+        Begin();
+        middle->MarkDeleted();
+        EXPECT_EQ(Commit(), 0);
+        for (const int id : {freed, 0}) {
+            Begin();
+            CTask* t = r->Tasks->CreateNew();
+            t->DateStart = t->DateEnd = Day(3, 5);
+            t->ID = id;
+            EXPECT_EQ(r->Tasks->Add(t), 0);
+            EXPECT_EQ(Commit(), 0);
+        }
+        EXPECT_EQ(r->Tasks->GetCount(), tasks + 1);
+        return gAllocations;
+    };
+    const size_t few = allocations(30);
+    EXPECT_LT(allocations(3000), 2 * few) << few;
 }
 
 TEST_F(TransactionTest, Add_sameItemTwiceIsRefused)

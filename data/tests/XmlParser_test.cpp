@@ -64,12 +64,12 @@ TEST(XmlParser, Parse_attributesNamesAndUnbalancedTags)
     EXPECT_EQ(p.Root()->Name(), L"Root");
     EXPECT_EQ(p.Root()->Attributes(), L"a=\"1\"  b='2'");
     ASSERT_EQ(p.Root()->Children().size(), 3u);
-    // Only a blank ends a name; a tab stays in it.
-    EXPECT_EQ(p.Root()->Children()[0]->Name(), L"Item\tkind");
-    EXPECT_EQ(p.Root()->Children()[0]->Attributes(), L"= 3");
+    // A tab ends a name as a blank does.
+    EXPECT_EQ(p.Root()->Children()[0]->Name(), L"Item");
+    EXPECT_EQ(p.Root()->Children()[0]->Attributes(), L"kind = 3");
     // End tags are not matched: </Root> closes <Deeper>, </Extra> closes <Open>, and the tree
     // stops at the root.
-    EXPECT_EQ(Names(p.Root()), L"Root(Item\tkind Open(Deeper) Tail)");
+    EXPECT_EQ(Names(p.Root()), L"Root(Item Open(Deeper) Tail)");
 }
 
 TEST(XmlParser, Parse_textIsRawAndLastRunWins)
