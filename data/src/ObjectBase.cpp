@@ -16,7 +16,7 @@ int CObjectBase::PrepareModify()
     if (m_modifiedRegistered)
         return 0;
     // An item never added is no part of the project: there is nothing to record or restore.
-    if (GetId() == 0)
+    if (IsNeverAdded())
         return 0;
     CTransaction* t = lib::Transaction();
     if (!t || !t->IsOpen())
@@ -33,7 +33,7 @@ int CObjectBase::RegisterDeletedOrDestroy()
 {
     if (m_deletedRegistered)
         return 0;
-    if (GetId() == 0) {
+    if (IsNeverAdded()) {
         // Never added: nobody else refers to it. Destroying from inside a member is the
         // documented contract of MarkDeleted; nothing touches `this` afterwards.
         DestroyItem(this);

@@ -77,6 +77,9 @@ public:
 
     // ID 0 marks an item never added to a container.
     virtual int GetId() const = 0;
+    // No container holds the item or takes it at the commit. The ID alone does not say so: an
+    // added or held item's ID can be set back to 0 by hand.
+    bool IsNeverAdded() const { return GetId() == 0 && !m_addedRegistered && !m_inContainer; }
     // True for an item read from a file whose ID text was no number at all: it takes the next
     // free ID when added (a numbered ID that is not positive stays an error).
     virtual bool TakesNextFreeId() const { return false; }

@@ -256,7 +256,7 @@ int CRecurrenceInt::MarkDeleted()
     return Guarded(static_cast<int>(kErrTransaction), [&] {
         if (IsDeletedRegistered())
             return 0;
-        if (ID == 0)
+        if (IsNeverAdded())
             return RegisterDeletedOrDestroy();
         CTransaction* t = lib::Transaction();
         if (!t || !t->IsOpen())

@@ -136,7 +136,7 @@ int CResourceInt::MarkDeleted()
     return Guarded(static_cast<int>(kErrTransaction), [&] {
         if (IsDeletedRegistered())
             return 0;
-        if (ID == 0)
+        if (IsNeverAdded())
             return RegisterDeletedOrDestroy();
         return MarkDeletedCascade();
     });

@@ -131,6 +131,35 @@ TEST_F(TransactionTest, MarkDeleted_neverAddedItemIsDestroyedAndNothingRegistere
     EXPECT_TRUE(Listened().calls.empty());
 }
 
+// An added or held item whose ID was set back to 0 by hand is deleted as any other, with what its
+// deletion takes along: destroyed at once, it stayed in the edit's lists and the commit used it.
+TEST_F(TransactionTest, MarkDeleted_anAddedOrHeldItemWhoseIdWasSetTo0IsDeletedNotDestroyed)
+{
+    CResource* kept = AddResource(L"kept");
+    CTask* held = AddTask(kept, Day(3, 4), 60, Day(3, 4), 120, L"held");
+    ASSERT_EQ(Begin(L"delete"), 0);
+    CTask* added = kept->Tasks->CreateNew();
+    added->DateStart = added->DateEnd = Day(3, 5);
+    ASSERT_EQ(kept->Tasks->Add(added), 0);
+    CResource* gone = root->Resources->CreateNew();
+    gone->SetName(L"gone");
+    ASSERT_EQ(root->Resources->Add(gone), 0);
+    CTask* goneTask = gone->Tasks->CreateNew();
+    goneTask->DateStart = goneTask->DateEnd = Day(3, 6);
+    ASSERT_EQ(gone->Tasks->Add(goneTask), 0);
+    for (CTask* task : {added, held}) {
+        task->ID = 0;
+        EXPECT_EQ(task->MarkDeleted(), 0);
+    }
+    gone->ID = 0;
+    EXPECT_EQ(gone->MarkDeleted(), 0);
+    ASSERT_EQ(Commit(), 0);
+    EXPECT_EQ(root->Resources->GetCount(nullptr), 1);
+    EXPECT_EQ(kept->Tasks->GetCount(), 0);
+    ASSERT_EQ(store.Undo(), 0);
+    EXPECT_EQ(kept->Tasks->GetCount(), 1);
+}
+
 TEST_F(TransactionTest, MarkModified_neverAddedItemRegistersNothing)
 {
     CResource* r = AddResource(L"R");
