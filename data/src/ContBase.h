@@ -2,6 +2,7 @@
 // CContBase: the internal side of every container of data items: its item kind, its ID counter,
 // the refresh, clear and reset passes, the document hooks, and the common add protocol.
 
+#include <algorithm>
 #include <string>
 
 #include <cstddef>
@@ -72,6 +73,15 @@ protected:
     // it in this transaction and not deleted again, and raises the counter above it), then
     // registration as added. Outside a transaction: 1, nothing changes.
     int AddCommon(CObjectBase* item, int& id);
+    // Room in `items` for `count` more, grown by half again at the least: a collection that takes
+    // one item an edit must not be copied whole at each commit.
+    template <class Items>
+    static void GrowFor(Items& items, size_t count)
+    {
+        const size_t needed = items.size() + count;
+        if (needed > items.capacity())
+            items.reserve(std::max(needed, items.capacity() + items.capacity() / 2));
+    }
     // The items in the container, in its order.
     virtual void CollectItems(std::vector<CObjectBase*>& items) const = 0;
     // Every insertion and removal of an item says so (it allocates nothing: commits must not).

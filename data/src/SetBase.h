@@ -88,7 +88,7 @@ public:
             item->OnOpen();
     }
     void Clear() override { DestroyAll(); }
-    void ReserveMore(size_t count) override { m_items.reserve(m_items.size() + count); }
+    void ReserveMore(size_t count) override { GrowFor(m_items, count); }
     void WriteXml(CXmlParser* parser, CXmlElement* parent) override
     {
         CXmlElement* collection = BeginXmlCollection(parser, parent);

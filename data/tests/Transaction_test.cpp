@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 using namespace wqv2_data;
 using namespace qv2dtest;
@@ -14,9 +15,11 @@ namespace {
 class TransactionTest : public DataTest {};
 
 size_t gAllocations = 0;
+size_t gAllocatedBytes = 0;
 void* __cdecl CountedMalloc(size_t size)
 {
     ++gAllocations;
+    gAllocatedBytes += size;
     return std::malloc(size);
 }
 
@@ -471,10 +474,22 @@ TEST_F(TransactionTest, Commit_allocatesForItsEditNotForTheCollection)
             EXPECT_EQ(Commit(), 0);
         }
         EXPECT_EQ(r->Tasks->GetCount(), tasks + 1);
-        return gAllocations;
+        // Tasks added one an edit: the set grows ahead, not by the one task each time.
+        const size_t counted = gAllocations;
+        gAllocatedBytes = 0;
+        for (int i = 0; i < 100; ++i) {
+            Begin();
+            CTask* t = r->Tasks->CreateNew();
+            t->DateStart = t->DateEnd = Day(4, 1);
+            r->Tasks->Add(t);
+            EXPECT_EQ(Commit(), 0);
+        }
+        return std::make_pair(counted, gAllocatedBytes);
     };
-    const size_t few = allocations(30);
-    EXPECT_LT(allocations(3000), 2 * few) << few;
+    const auto few = allocations(30);
+    const auto many = allocations(3000);
+    EXPECT_LT(many.first, 2 * few.first) << few.first;
+    EXPECT_LT(many.second, 2 * few.second) << few.second;
 }
 
 TEST_F(TransactionTest, Add_sameItemTwiceIsRefused)
