@@ -3,6 +3,7 @@
 
 #include "TextStream.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -117,9 +118,10 @@ XmlTagKind CXmlParser::ReadTag(std::wstring_view tag, std::wstring_view& name, s
         name = content;
         return kind;
     }
-    const size_t blank = content.find_first_of(L" \t\r\n");
+    // The name ends at the white space that trimming takes off.
+    const size_t blank = static_cast<size_t>(std::find_if(content.begin(), content.end(), IsTrimmed) - content.begin());
     name = content.substr(0, blank);
-    if (blank != std::wstring_view::npos)
+    if (blank < content.size())
         attributes = Trim(content.substr(blank + 1));
     return kind;
 }
