@@ -12,8 +12,6 @@
 
 namespace {
 
-bool InIdRange(int id) { return id > 0 && id < INT_MAX; }
-
 // The item holds `id` and keeps it past the commit.
 bool Keeps(const CObjectBase* item, int id) { return item->GetId() == id && !item->IsDeletedRegistered(); }
 
@@ -37,7 +35,7 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
         decltype(m_addedIds)().swap(m_addedIds); // the last transaction's, and their room
         m_addedSerial = t->Serial();
     }
-    const bool idUsable = id == 0 ? m_nextId < INT_MAX : (id > 0 && id < INT_MAX && !IsIdTaken(id, *t));
+    const bool idUsable = id == 0 ? m_nextId < INT_MAX : (IsStorableId(id) && !IsIdTaken(id, *t));
     item->KeepStorable();
     if (!item->IsValid(true) || !idUsable) {
         t->Rollback();
@@ -90,7 +88,7 @@ int CContBase::CheckCommitIds(const std::vector<const CObjectBase*>& edited)
         if (item->IsDeletedRegistered())
             continue;
         const int id = item->GetId();
-        if (!InIdRange(id) || !ids.insert(id).second)
+        if (!IsStorableId(id) || !ids.insert(id).second)
             return wqv2_data::kErrInvalid;
         // A changed item that still holds it is among `edited`.
         const auto held = m_heldIds.find(id);
@@ -112,7 +110,7 @@ void CContBase::GatherHeldIds()
     for (CObjectBase* item : items) {
         // A changed item's ID may still move: it is mapped at its commit or rollback.
         const int id = item->GetId();
-        const bool mapped = !item->IsModifiedRegistered() && InIdRange(id) && m_heldIds.emplace(id, item).second;
+        const bool mapped = !item->IsModifiedRegistered() && IsStorableId(id) && m_heldIds.emplace(id, item).second;
         item->SetHeldKey(mapped ? id : 0);
     }
     m_heldStale = false;
@@ -133,7 +131,7 @@ void CContBase::MapHeld(CObjectBase* item)
 {
     const int id = item->GetId();
     item->SetHeldKey(0);
-    if (m_heldStale || !InIdRange(id))
+    if (m_heldStale || !IsStorableId(id))
         return;
     const auto held = m_heldIds.find(id);
     if (held == m_heldIds.end()) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include <climits>
 #include <cstddef>
 #include <unordered_map>
 #include <unordered_set>
@@ -56,6 +57,9 @@ public:
     virtual int ImportLegacy(const wchar_t* text);
 
     int NextId() const { return m_nextId; }
+    // An ID an item can be held under: 0 marks one never added, and at INT_MAX no further ID
+    // would be left to hand out.
+    static bool IsStorableId(int id) { return id > 0 && id < INT_MAX; }
 
     // The commit's test of the IDs the edit gives this container: `edited` holds the items added
     // to it or changed in it (after Add an ID can still be set by hand; those deleted again pass

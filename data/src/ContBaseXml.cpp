@@ -10,8 +10,6 @@
 
 #include "wqv2_data.h"
 
-#include <climits>
-
 namespace {
 
 // An item read or imported but refused: a failed Add leaves it with the caller unless it got
@@ -86,7 +84,7 @@ int CXmlCollectionReader::Item(CXmlParser* parser, CXmlElement* element)
         // The file names every item; 0 would take a fresh number and INT_MAX leaves none
         // for the next item. Two items of one collection under one ID cannot both exist.
         const int id = item->GetId();
-        if (id <= 0 || id == INT_MAX)
+        if (!CContBase::IsStorableId(id))
             status = wqv2_data::kErrFormat;
         else if (!m_seen.insert(id).second)
             status = wqv2_data::kErrInvalid;
