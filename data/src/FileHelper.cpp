@@ -306,14 +306,14 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     const std::wstring given = hasPath ? std::wstring(path) : std::wstring();
     if (given.size() > kMaxPathChars)
         return kErrIo;
-    // The file the open took, whatever the current folder is now; or the file the path names.
-    const std::wstring target = hasPath ? fileio::ResolvedPath(given) : m_target;
+    // The file the open took, whatever the current folder is now; or the file the path names. What
+    // the file is, kept by the save (the open file's, even made read-only since it was opened).
+    std::wstring target = m_target;
+    fileio::FileFacts facts;
+    const bool known = hasPath ? fileio::Inspect(given, target, facts) : fileio::ReadFacts(m_handle, facts);
     const bool inPlace = !hasPath || (IsOpen() && fileio::SamePath(target, m_target));
     if (inPlace && m_readOnly)
         return kErrReadOnly;
-    // What the file is, kept by the save (the open file's, even made read-only since it was opened).
-    fileio::FileFacts facts;
-    const bool known = inPlace ? fileio::ReadFacts(m_handle, facts) : fileio::ReadFacts(target, facts);
     if (known ? (facts.attributes & FILE_ATTRIBUTE_READONLY) != 0 : fileio::IsReadOnlyFile(target))
         return kErrIo;
 

@@ -281,27 +281,6 @@ HANDLE CreateBesideOrInTemp(const std::wstring& path, const wchar_t* ending, std
 
 } // namespace
 
-std::wstring ResolvedPath(const std::wstring& path)
-{
-    const std::wstring full = FullPath(path);
-    // No access asked: whoever holds the file, this open does not collide with them.
-    HANDLE file = CreateFileW(full.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return full;
-    std::wstring resolved;
-    try {
-        resolved = FinalPath(file, full);
-    } catch (...) {
-        CloseHandle(file);
-        throw;
-    }
-    CloseHandle(file);
-    return resolved;
-}
-
-std::wstring ResolvedPath(void* handle, const std::wstring& path) { return FinalPath(AsHandle(handle), FullPath(path)); }
-
 bool ReadFacts(void* handle, FileFacts& facts)
 {
     // Not GetFileInformationByHandle: it asks the volume for its serial number too, which costs
@@ -316,16 +295,36 @@ bool ReadFacts(void* handle, FileFacts& facts)
     return true;
 }
 
-bool ReadFacts(const std::wstring& path, FileFacts& facts)
+bool Inspect(const std::wstring& path, std::wstring& resolved, FileFacts& facts)
 {
-    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    resolved = FullPath(path);
+    // Attributes only: whoever holds the file, this open does not collide with them.
+    HANDLE file = CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    const bool read = ReadFacts(file, facts);
+    bool read = false;
+    try {
+        resolved = FinalPath(file, resolved);
+        read = ReadFacts(file, facts);
+    } catch (...) {
+        CloseHandle(file);
+        throw;
+    }
     CloseHandle(file);
     return read;
 }
+
+std::wstring ResolvedPath(const std::wstring& path)
+{
+    std::wstring resolved;
+    FileFacts facts;
+    Inspect(path, resolved, facts);
+    return resolved;
+}
+
+std::wstring ResolvedPath(void* handle, const std::wstring& path) { return FinalPath(AsHandle(handle), FullPath(path)); }
 
 void* OpenGuard(const std::wstring& path)
 {

@@ -52,12 +52,6 @@ private:
 // `create` makes it when missing. Null when that fails.
 void* OpenForWriting(const std::wstring& path, bool create);
 
-// `path` made absolute and, where it names an existing file through symbolic links, the path of
-// the file itself: the name a save replaces, fixed whatever the current folder does later.
-std::wstring ResolvedPath(const std::wstring& path);
-// The same for the file behind an open handle; `path` (made absolute) where the system cannot tell.
-std::wstring ResolvedPath(void* handle, const std::wstring& path);
-
 // What a save keeps of the file it replaces: the attributes a user sets (hidden, system, not
 // indexed, read-only, which a save refuses), and whether it has other names (hard links), which
 // only a write into it keeps. Its creation time the system gives the file renamed over it.
@@ -66,8 +60,16 @@ struct FileFacts {
     unsigned long links = 1;
 };
 bool ReadFacts(void* handle, FileFacts& facts);
-// Of the file at `path`; false when there is none or it cannot be asked.
-bool ReadFacts(const std::wstring& path, FileFacts& facts);
+
+// `path` made absolute and, where it names an existing file, the path of that file itself
+// (through symbolic links), with its facts, from one open: the name a save replaces, fixed
+// whatever the current folder does later. False, `resolved` only absolute, where there is no file
+// or it cannot be asked.
+bool Inspect(const std::wstring& path, std::wstring& resolved, FileFacts& facts);
+// Inspect's resolved path alone.
+std::wstring ResolvedPath(const std::wstring& path);
+// The same for the file behind an open handle; `path` (made absolute) where the system cannot tell.
+std::wstring ResolvedPath(void* handle, const std::wstring& path);
 
 // After a save by rename, beside the spool's handle that now holds the file: a handle for reading
 // that lets others read and write but not delete, so that together the two keep the file as an
