@@ -31,15 +31,6 @@ protected:
         wchar_t buffer[kPathChars];
         return root->GetPath(buffer);
     }
-    // Another program's attempt to open the file for writing.
-    static bool OthersCanWrite(const std::wstring& path)
-    {
-        HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (h == INVALID_HANDLE_VALUE)
-            return false;
-        CloseHandle(h);
-        return true;
-    }
 };
 
 TEST_F(FileHelperTest, Open_everyTextFormReadsTheSameProject)
@@ -162,14 +153,14 @@ TEST_F(FileHelperTest, Open_readOnlyAndTheWriteLock)
     const std::wstring path = CopyFixture(L"project-utf16le.wqv");
     ASSERT_EQ(root->Open(path.c_str(), true), kErrReadOnly);
     EXPECT_TRUE(root->IsReadOnly());
-    EXPECT_TRUE(OthersCanWrite(path));
+    EXPECT_TRUE(OthersCanOpen(path, GENERIC_WRITE));
     EXPECT_EQ(root->Save(L"", false), kErrReadOnly);
     EXPECT_EQ(root->Save(path.c_str(), false), kErrReadOnly); // its own path is the open file too
 
     ASSERT_EQ(root->Open(CopyFixture(L"project-ansi.wqv").c_str(), false), 0);
     EXPECT_FALSE(root->IsReadOnly());
-    EXPECT_FALSE(OthersCanWrite(Path(L"project-ansi.wqv")));
-    EXPECT_TRUE(OthersCanWrite(path)); // the previous file was let go
+    EXPECT_FALSE(OthersCanOpen(Path(L"project-ansi.wqv"), GENERIC_WRITE));
+    EXPECT_TRUE(OthersCanOpen(path, GENERIC_WRITE)); // the previous file was let go
 }
 
 TEST_F(FileHelperTest, Open_fileHeldForWritingFallsBackToReadOnly)
@@ -196,7 +187,7 @@ TEST_F(FileHelperTest, Open_theOpenFileAgainReusesItsHandleAndMode)
     EXPECT_STREQ(root->Resources->GetAt(0)->Name, L"Anna & Bob <crew>");
     EXPECT_FALSE(root->IsReadOnly());
     EXPECT_EQ(OpenPath(), path);
-    EXPECT_FALSE(OthersCanWrite(path));
+    EXPECT_FALSE(OthersCanOpen(path, GENERIC_WRITE));
 
     ASSERT_EQ(root->Open(CopyFixture(L"project-ansi.wqv").c_str(), true), kErrReadOnly);
     EXPECT_EQ(root->Open(Path(L"project-ansi.wqv").c_str(), false), kErrReadOnly); // the mode stays
@@ -226,8 +217,8 @@ TEST_F(FileHelperTest, Open_failuresLeaveProjectFileAndUndoHistory)
         EXPECT_EQ(OpenPath(), path);
         EXPECT_EQ(store.undo.size(), undoRecords);
         EXPECT_TRUE(root->IsModified());
-        EXPECT_FALSE(OthersCanWrite(path));
-        EXPECT_TRUE(OthersCanWrite(Path(c.fixture))); // the failed file was let go
+        EXPECT_FALSE(OthersCanOpen(path, GENERIC_WRITE));
+        EXPECT_TRUE(OthersCanOpen(Path(c.fixture), GENERIC_WRITE)); // the failed file was let go
     }
     EXPECT_TRUE(Listened().calls.empty());
 }
@@ -263,9 +254,9 @@ TEST_F(FileHelperTest, Open_outOfMemoryIsToldAndLeavesEverything)
     EXPECT_EQ(OpenPath(), path);
     EXPECT_EQ(store.undo.size(), undoRecords);
     EXPECT_TRUE(root->IsModified());
-    EXPECT_FALSE(OthersCanWrite(path));
+    EXPECT_FALSE(OthersCanOpen(path, GENERIC_WRITE));
     for (const std::wstring& file : {bare, zipped}) {
-        EXPECT_TRUE(OthersCanWrite(file)); // let go
+        EXPECT_TRUE(OthersCanOpen(file, GENERIC_WRITE)); // let go
         EXPECT_EQ(root->Open(file.c_str(), false), 0);
         EXPECT_EQ(DumpModel(root), large);
     }
@@ -374,8 +365,8 @@ TEST_F(FileHelperTest, Save_toANewPathMovesTheOpenFile)
     ASSERT_EQ(root->Save(second.c_str(), false), 0);
     EXPECT_FALSE(root->IsModified());
     EXPECT_EQ(OpenPath(), second);
-    EXPECT_TRUE(OthersCanWrite(first));
-    EXPECT_FALSE(OthersCanWrite(second));
+    EXPECT_TRUE(OthersCanOpen(first, GENERIC_WRITE));
+    EXPECT_FALSE(OthersCanOpen(second, GENERIC_WRITE));
     const Bytes bytes = ReadFileBytes(second);
     ASSERT_GT(bytes.size(), 2u);
     EXPECT_EQ(bytes[0], 0xFF);

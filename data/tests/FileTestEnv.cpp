@@ -111,6 +111,15 @@ bool WriteFileBytes(const std::wstring& path, const Bytes& bytes)
 
 bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+bool OthersCanOpen(const std::wstring& path, unsigned long access)
+{
+    HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(h);
+    return true;
+}
+
 std::wstring FixturePath(const std::wstring& name) { return ProgramFolder() + L"\\data_files\\" + name; }
 
 Bytes Fixture(const std::wstring& name) { return ReadFileBytes(FixturePath(name)); }

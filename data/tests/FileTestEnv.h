@@ -48,6 +48,8 @@ private:
 Bytes ReadFileBytes(const std::wstring& path);
 bool WriteFileBytes(const std::wstring& path, const Bytes& bytes);
 bool FileExists(const std::wstring& path);
+// Another program's attempt to open the file with `access`, letting others read and write it.
+bool OthersCanOpen(const std::wstring& path, unsigned long access);
 // A fixture of data/ beside the test program.
 std::wstring FixturePath(const std::wstring& name);
 Bytes Fixture(const std::wstring& name);

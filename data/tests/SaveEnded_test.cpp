@@ -122,16 +122,6 @@ protected:
         }
         return false;
     }
-    // Another program's attempt to open the file.
-    bool OthersCanOpen(DWORD access)
-    {
-        HANDLE h = CreateFileW(target.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
-        if (h == INVALID_HANDLE_VALUE)
-            return false;
-        CloseHandle(h);
-        return true;
-    }
 
     void RunCase(const Case& c);
 
@@ -171,8 +161,8 @@ void SaveEndedTest::RunCase(const Case& c)
     EXPECT_FALSE(root->IsModified());
     EXPECT_EQ(root->GetFileInfo(kInfoZipped, nullptr), c.zipped ? 1 : 2);
     Release();
-    EXPECT_FALSE(OthersCanOpen(GENERIC_WRITE)) << "the saved file is kept from other writers";
-    EXPECT_TRUE(OthersCanOpen(GENERIC_READ)) << "others may read the saved file";
+    EXPECT_FALSE(OthersCanOpen(target, GENERIC_WRITE)) << "the saved file is kept from other writers";
+    EXPECT_TRUE(OthersCanOpen(target, GENERIC_READ)) << "others may read the saved file";
     // The handle the project holds now is the file's: read again, and saved into again.
     ASSERT_EQ(root->Reload(0), 0);
     EXPECT_EQ(DumpModel(root), project);
@@ -218,7 +208,7 @@ void SaveEndedTest::RunCase(const Case& c)
         EXPECT_EQ(FilesIn(temp), std::vector<std::wstring>{});
         if (c.how != How::kNewProjectOver) {
             EXPECT_EQ(std::wstring(root->GetPath(path)), target);
-            EXPECT_FALSE(OthersCanOpen(GENERIC_WRITE)) << "the open file is still held";
+            EXPECT_FALSE(OthersCanOpen(target, GENERIC_WRITE)) << "the open file is still held";
         }
     }
     // A write that fails, once and from then on: 0 only for the new file, 10 for the old one.
@@ -240,7 +230,7 @@ void SaveEndedTest::RunCase(const Case& c)
             EXPECT_TRUE(root->IsModified());
             if (c.how != How::kNewProjectOver) {
                 EXPECT_EQ(std::wstring(root->GetPath(path)), target);
-                EXPECT_FALSE(OthersCanOpen(GENERIC_WRITE)) << "the open file is still held";
+                EXPECT_FALSE(OthersCanOpen(target, GENERIC_WRITE)) << "the open file is still held";
             }
             if (ReadFileBytes(target) != old) {
                 EXPECT_TRUE(inPlaceOnly && persisting && RefusedWithOldBytesKept(old)) << "failed, but the file changed";

@@ -44,14 +44,7 @@ std::wstring FinalPath(const std::wstring& path)
 // What another program may do with the file.
 std::string OthersMay(const std::wstring& path)
 {
-    const auto opens = [&](DWORD access) {
-        HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                               OPEN_EXISTING, 0, nullptr);
-        if (h == INVALID_HANDLE_VALUE)
-            return false;
-        CloseHandle(h);
-        return true;
-    };
+    const auto opens = [&](DWORD access) { return OthersCanOpen(path, access); };
     std::string may;
     if (opens(GENERIC_READ))
         may += "read";
@@ -80,6 +73,14 @@ bool MakeSymbolicLink(const std::wstring& link, const std::wstring& name)
     DeleteFileW(link.c_str());
     const std::wstring hostLink = qvtest::HostPath(link);
     return !hostLink.empty() && qvtest::RunHostProgram("/bin/ln", {L"-s", name, hostLink}, made);
+}
+
+// The first spool the library made: a new file whose name ends in ".tmp".
+std::vector<CStoppingDisk::Call>::const_iterator FirstSpool(const std::vector<CStoppingDisk::Call>& calls)
+{
+    return std::find_if(calls.begin(), calls.end(), [](const CStoppingDisk::Call& c) {
+        return c.kind == CStoppingDisk::Call::kCreate && c.disposition == CREATE_NEW && EndsWith(c.path, L".tmp");
+    });
 }
 
 class SaveKeepsTest : public SaveTest {
@@ -258,9 +259,7 @@ TEST_F(SaveKeepsTest, Lock_othersMayOnlyReadAfterTheOpenAndEverySave)
     const auto project = std::find_if(calls.begin(), calls.end(), [](const CStoppingDisk::Call& c) {
         return c.kind == CStoppingDisk::Call::kCreate && c.disposition == OPEN_EXISTING && (c.access & GENERIC_WRITE);
     });
-    const auto spool = std::find_if(calls.begin(), calls.end(), [](const CStoppingDisk::Call& c) {
-        return c.kind == CStoppingDisk::Call::kCreate && c.disposition == CREATE_NEW && EndsWith(c.path, L".tmp");
-    });
+    const auto spool = FirstSpool(calls);
     ASSERT_TRUE(project != calls.end() && spool != calls.end());
     const auto closed = std::find_if(calls.begin(), calls.end(), [&](const CStoppingDisk::Call& c) {
         return c.kind == CStoppingDisk::Call::kClose && c.handle == project->handle;
@@ -336,9 +335,7 @@ TEST_F(SaveKeepsTest, LeftoverSpools_doNotChangeHowASaveIsMade)
     ASSERT_EQ(root->Open(target.c_str(), false), 0);
     Rename(L"first");
     ASSERT_EQ(root->Save(L"", false), 0);
-    const auto spool = std::find_if(disk.Calls().begin(), disk.Calls().end(), [](const CStoppingDisk::Call& c) {
-        return c.kind == CStoppingDisk::Call::kCreate && c.disposition == CREATE_NEW && EndsWith(c.path, L".tmp");
-    });
+    const auto spool = FirstSpool(disk.Calls());
     ASSERT_NE(spool, disk.Calls().end());
     // "<file>.<process>-<number>.tmp": the next hundred numbers.
     const std::wstring& name = spool->path;
