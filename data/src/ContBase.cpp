@@ -59,6 +59,13 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
 
 bool CContBase::IsIdTaken(int id, const CTransaction& t)
 {
+    // Changed in this edit: tested with the ID each holds now, which may lie past the counter.
+    if (m_modifiedSerial == t.Serial()) {
+        for (const CObjectBase* item : m_modifiedItems) {
+            if (item->IsModifiedRegistered() && Keeps(item, id))
+                return true;
+        }
+    }
     // Every ID handed out or met so far lies below the counter.
     if (id >= m_nextId)
         return false;
@@ -75,6 +82,15 @@ bool CContBase::IsIdTaken(int id, const CTransaction& t)
     // changed in it may have moved off the ID it is held under.
     const auto held = m_heldIds.find(id);
     return held != m_heldIds.end() && Keeps(held->second, id);
+}
+
+void CContBase::NoteModified(CObjectBase* item, unsigned serial)
+{
+    if (m_modifiedSerial != serial) {
+        m_modifiedItems.clear();
+        m_modifiedSerial = serial;
+    }
+    m_modifiedItems.push_back(item);
 }
 
 int CContBase::CheckCommitIds(const std::vector<const CObjectBase*>& edited)
@@ -188,4 +204,5 @@ void CContBase::HeldItemsCleared()
 {
     m_heldIds.clear();
     m_heldStale = true;
+    m_modifiedItems.clear();
 }

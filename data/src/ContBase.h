@@ -69,12 +69,16 @@ public:
     int CheckCommitIds(const std::vector<const CObjectBase*>& edited);
     // A changed item's commit or rollback: its ID may have moved in place.
     void HeldIdSettled(CObjectBase* item);
+    // An item of this container registered as changed in the transaction of `serial`: until that
+    // transaction ends, an Add tests the ID it holds at the time of the Add.
+    void NoteModified(CObjectBase* item, unsigned serial);
 
 protected:
     // The add of every container: validity (else the open transaction is rolled back and 2),
     // the ID (0 takes the next one; a given one must lie in 1 to INT_MAX - 1, must not be held
-    // by an item of the container that is not deleted in this transaction, nor by one added to
-    // it in this transaction and not deleted again, and raises the counter above it), then
+    // now by an item of the container that is not deleted in this transaction (a changed one
+    // with the ID it holds at this time), nor by one added to it in this transaction and not
+    // deleted again, and raises the counter above it), then
     // registration as added. Outside a transaction: 1, nothing changes.
     int AddCommon(CObjectBase* item, int& id);
     // Room in `items` for `count` more, grown by half again at the least: a collection that takes
@@ -133,6 +137,10 @@ private:
     HeldIds m_heldIds;
     std::vector<HeldIds::node_type> m_spareNodes; // made beforehand for the commit's insertions
     bool m_heldStale = true;
+    // The items of the container changed in the transaction of that serial: their IDs may move at
+    // any time before its commit, so the map cannot tell which they hold.
+    std::vector<CObjectBase*> m_modifiedItems;
+    unsigned m_modifiedSerial = 0;
 };
 
 // Reads the items of one collection element one by one, as CContBase::ReadXml does for a whole

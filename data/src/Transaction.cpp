@@ -84,6 +84,9 @@ int CTransaction::RegisterModified(CObjectBase* item)
         return wqv2_data::kErrTransaction;
     if (item->IsModifiedRegistered())
         return 0;
+    // The container first: an Add under the ID the item holds then finds it taken.
+    if (CContBase* owner = item->OwnerContainer())
+        owner->NoteModified(item, m_serial);
     Lists(item->Kind()).modified.push_back(item);
     item->SetModifiedRegistered(true);
     return 0;
