@@ -86,6 +86,12 @@ void CCalendarExceptionInt::RestoreFromSnapshot()
 
 CContBase* CCalendarExceptionInt::OwnerContainer() const { return OwnerInt(); }
 
+CObjectBase* CCalendarExceptionInt::ParentItem() const
+{
+    const CCalendarExceptionsInt* set = OwnerInt();
+    return set ? static_cast<CCalendarInt*>(set->Calendar) : nullptr;
+}
+
 void CCalendarExceptionInt::InsertIntoOwner(CUndoInfo* step)
 {
     if (step)

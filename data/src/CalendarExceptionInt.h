@@ -25,6 +25,7 @@ public:
     void RestoreFromSnapshot() override;
     void InsertIntoOwner(CUndoInfo* step) override;
     CContBase* OwnerContainer() const override;
+    CObjectBase* ParentItem() const override;
     void CommitModified(CUndoInfo* step) override;
     void RemoveFromOwner(CUndoInfo* step) override;
     void WriteXml(CXmlParser* parser, CXmlElement* element) override;

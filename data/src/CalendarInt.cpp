@@ -102,7 +102,7 @@ int CCalendarInt::MarkDeleted()
         if (IsDeletedRegistered())
             return 0;
         if (IsNeverAdded())
-            return RegisterDeletedOrDestroy();
+            return DestroyNeverAddedWithItsOwn();
         CTransaction* t = lib::Transaction();
         if (!t || !t->IsOpen())
             return static_cast<int>(kErrTransaction);

@@ -176,6 +176,23 @@ void CFilterInt::RestoreFromSnapshot()
 
 CContBase* CFilterInt::OwnerContainer() const { return OwnerInt(); }
 
+void CFilterInt::DropLinksTo(const std::unordered_set<const CObjectBase*>& leaving)
+{
+    for (auto it = m_excluded.begin(); it != m_excluded.end();) {
+        if (leaving.count(static_cast<CResourceInt*>(*it)))
+            it = m_excluded.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool CFilterInt::LinksOutsideProject() const
+{
+    return std::any_of(m_excluded.begin(), m_excluded.end(), [](const CResource* resource) {
+        return !static_cast<const CResourceInt*>(resource)->IsInProjectOrAdded();
+    });
+}
+
 void CFilterInt::InsertIntoOwner(CUndoInfo* step)
 {
     if (step)

@@ -45,6 +45,15 @@ int CObjectBase::RegisterDeletedOrDestroy()
     return t->RegisterDeleted(this);
 }
 
+int CObjectBase::DestroyNeverAddedWithItsOwn()
+{
+    if (CTransaction* t = lib::Transaction())
+        t->ForgetNeverAdded(this);
+    // As in RegisterDeletedOrDestroy: nothing touches `this` afterwards.
+    DestroyItem(this);
+    return 0;
+}
+
 void KeepOrDestroyDeleted(CObjectBase* item, CUndoInfo* step)
 {
     if (step)

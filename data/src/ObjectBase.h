@@ -4,6 +4,7 @@
 // at commit and rollback. Items are created and destroyed only by the library.
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CContBase;
@@ -43,6 +44,17 @@ public:
     virtual void InsertIntoOwner(CUndoInfo* step) = 0;
     // The container InsertIntoOwner puts the item into; null for an item that has none.
     virtual CContBase* OwnerContainer() const { return nullptr; }
+    // The item whose set holds this one (a task's or series' resource, an exception's calendar);
+    // null for the items of the root's lists and for stand-alone items.
+    virtual CObjectBase* ParentItem() const { return nullptr; }
+    // Drops the item's links to any of `leaving` (items that leave the project at the commit, or
+    // are destroyed before it). Compares addresses only: a link is never followed.
+    virtual void DropLinksTo(const std::unordered_set<const CObjectBase*>& /*leaving*/) {}
+    // The item links to an item that is neither in the project nor added in the open edit: no
+    // file would keep the link, and the other item may be destroyed at any time.
+    virtual bool LinksOutsideProject() const { return false; }
+    // In its container, or taken into it at the commit.
+    bool IsInProjectOrAdded() const { return m_inContainer || m_addedRegistered; }
     // Commit of a modified item: a before-image into `step`; re-sorted in its container.
     virtual void CommitModified(CUndoInfo* /*step*/) {}
     // Commit of a deleted item: out of its container; `step` takes it, or it is destroyed.
@@ -91,6 +103,9 @@ protected:
     int RegisterModified(F&& takeSnapshot);
     // The common start of MarkDeleted for items without a cascade.
     int RegisterDeletedOrDestroy();
+    // MarkDeleted of a never added parent or link target (resource, series, calendar): what the
+    // open edit added to its sets goes with it, and the edit's links to them are dropped.
+    int DestroyNeverAddedWithItsOwn();
 
 private:
     int PrepareModify();

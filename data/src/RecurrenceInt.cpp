@@ -5,6 +5,7 @@
 #include "Library.h"
 #include "Minutes.h"
 #include "RecurrencesInt.h"
+#include "ResourceInt.h"
 #include "StoredValues.h"
 #include "TaskInt.h"
 #include "TasksInt.h"
@@ -257,7 +258,7 @@ int CRecurrenceInt::MarkDeleted()
         if (IsDeletedRegistered())
             return 0;
         if (IsNeverAdded())
-            return RegisterDeletedOrDestroy();
+            return DestroyNeverAddedWithItsOwn();
         CTransaction* t = lib::Transaction();
         if (!t || !t->IsOpen())
             return static_cast<int>(kErrTransaction);
@@ -336,6 +337,11 @@ void CRecurrenceInt::RestoreFromSnapshot()
 }
 
 CContBase* CRecurrenceInt::OwnerContainer() const { return OwnerInt(); }
+
+CObjectBase* CRecurrenceInt::ParentItem() const
+{
+    return Owner ? static_cast<CResourceInt*>(Owner->Resource) : nullptr;
+}
 
 void CRecurrenceInt::InsertIntoOwner(CUndoInfo* step)
 {

@@ -1,6 +1,7 @@
 // Resources: fields, task-window entries, the deletion cascade and their part in the transaction.
 #include "ResourceInt.h"
 
+#include "CalendarInt.h"
 #include "DataInt.h"
 #include "FiltersInt.h"
 #include "Guard.h"
@@ -137,7 +138,7 @@ int CResourceInt::MarkDeleted()
         if (IsDeletedRegistered())
             return 0;
         if (IsNeverAdded())
-            return RegisterDeletedOrDestroy();
+            return DestroyNeverAddedWithItsOwn();
         return MarkDeletedCascade();
     });
 }
@@ -207,6 +208,17 @@ void CResourceInt::RestoreFromSnapshot()
 }
 
 CContBase* CResourceInt::OwnerContainer() const { return OwnerInt(); }
+
+void CResourceInt::DropLinksTo(const std::unordered_set<const CObjectBase*>& leaving)
+{
+    if (Calendar && leaving.count(static_cast<CCalendarInt*>(Calendar)))
+        Calendar = nullptr;
+}
+
+bool CResourceInt::LinksOutsideProject() const
+{
+    return Calendar && !static_cast<const CCalendarInt*>(Calendar)->IsInProjectOrAdded();
+}
 
 void CResourceInt::InsertIntoOwner(CUndoInfo* step)
 {

@@ -3,6 +3,8 @@
 
 #include "Guard.h"
 #include "Minutes.h"
+#include "RecurrenceInt.h"
+#include "ResourceInt.h"
 #include "StoredValues.h"
 #include "TasksInt.h"
 #include "TextSlots.h"
@@ -236,6 +238,22 @@ void CTaskInt::RestoreFromSnapshot()
 }
 
 CContBase* CTaskInt::OwnerContainer() const { return OwnerInt(); }
+
+CObjectBase* CTaskInt::ParentItem() const
+{
+    return Owner ? static_cast<CResourceInt*>(Owner->Resource) : nullptr;
+}
+
+void CTaskInt::DropLinksTo(const std::unordered_set<const CObjectBase*>& leaving)
+{
+    if (Recurrence && leaving.count(static_cast<CRecurrenceInt*>(Recurrence)))
+        Recurrence = nullptr;
+}
+
+bool CTaskInt::LinksOutsideProject() const
+{
+    return Recurrence && !static_cast<const CRecurrenceInt*>(Recurrence)->IsInProjectOrAdded();
+}
 
 void CTaskInt::InsertIntoOwner(CUndoInfo* step)
 {

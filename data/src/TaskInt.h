@@ -42,6 +42,9 @@ public:
     void RestoreFromSnapshot() override;
     void InsertIntoOwner(CUndoInfo* step) override;
     CContBase* OwnerContainer() const override;
+    CObjectBase* ParentItem() const override;
+    void DropLinksTo(const std::unordered_set<const CObjectBase*>& leaving) override;
+    bool LinksOutsideProject() const override;
     void CommitModified(CUndoInfo* step) override;
     void RemoveFromOwner(CUndoInfo* step) override;
     int ImportCsv(const std::vector<std::wstring>& fields) override;

@@ -25,6 +25,10 @@ void EraseIf(std::vector<CObjectBase*>& list, bool (*pred)(const CObjectBase*))
 
 bool KindInRange(int kind) { return kind >= kKindFirst && kind <= kKindLast; }
 
+// The kinds that live in a parent's set, and the kinds that link to resources, series or calendars.
+constexpr int kChildKinds[] = {wqv2_data::kKindCalendarException, wqv2_data::kKindRecurrence, wqv2_data::kKindTask};
+constexpr int kLinkingKinds[] = {wqv2_data::kKindResource, wqv2_data::kKindTask, wqv2_data::kKindFilter};
+
 } // namespace
 
 CTransaction::CTransaction() = default;
@@ -103,10 +107,92 @@ int CTransaction::RegisterDeleted(CObjectBase* item)
     return 0;
 }
 
+int CTransaction::SettleDeletions()
+{
+    for (const int kind : kChildKinds) {
+        // MarkDeleted adds to no added list; the index stays valid all the same.
+        const std::vector<CObjectBase*>& added = Lists(kind).added;
+        for (size_t i = 0; i < added.size(); ++i) {
+            CObjectBase* item = added[i];
+            const CObjectBase* parent = item->IsDeletedRegistered() ? nullptr : item->ParentItem();
+            if (!parent)
+                continue;
+            if (parent->IsDeletedRegistered()) {
+                const int status = item->MarkDeleted();
+                if (status != 0)
+                    return status;
+            } else if (!parent->IsInContainer() && !parent->IsAddedRegistered()) {
+                return wqv2_data::kErrInvalid;
+            }
+        }
+    }
+    std::unordered_set<const CObjectBase*> leaving;
+    for (const int kind : {wqv2_data::kKindResource, wqv2_data::kKindRecurrence, wqv2_data::kKindCalendar})
+        leaving.insert(Lists(kind).deleted.begin(), Lists(kind).deleted.end());
+    // A deleted item keeps its links: undoing its deletion brings it back as it was.
+    if (!leaving.empty())
+        DropLinksTo(leaving, false);
+    for (const int kind : kLinkingKinds) {
+        for (const auto* list : {&Lists(kind).added, &Lists(kind).modified}) {
+            for (const CObjectBase* item : *list) {
+                if (!item->IsDeletedRegistered() && item->LinksOutsideProject())
+                    return wqv2_data::kErrInvalid;
+            }
+        }
+    }
+    return 0;
+}
+
+void CTransaction::DropLinksTo(const std::unordered_set<const CObjectBase*>& leaving, bool alsoDeleted)
+{
+    for (const int kind : kLinkingKinds) {
+        for (const auto* list : {&Lists(kind).added, &Lists(kind).modified}) {
+            for (CObjectBase* item : *list) {
+                if (alsoDeleted || !item->IsDeletedRegistered())
+                    item->DropLinksTo(leaving);
+            }
+        }
+    }
+}
+
+void CTransaction::ForgetNeverAdded(CObjectBase* leaving)
+{
+    if (!m_open)
+        return;
+    std::unordered_set<const CObjectBase*> gone{leaving};
+    std::vector<CObjectBase*> children;
+    for (const int kind : kChildKinds) {
+        for (CObjectBase* item : Lists(kind).added) {
+            if (item->ParentItem() == leaving) {
+                gone.insert(item);
+                children.push_back(item);
+            }
+        }
+    }
+    // Gone for good: no item keeps a link to it, a deleted one neither.
+    DropLinksTo(gone, true);
+    if (children.empty())
+        return;
+    for (KindLists& lists : m_lists) {
+        for (auto* list : {&lists.added, &lists.modified, &lists.deleted})
+            list->erase(std::remove_if(list->begin(), list->end(), [&](const CObjectBase* item) { return gone.count(item) != 0; }),
+                        list->end());
+    }
+    for (CObjectBase* child : children) {
+        child->SetAddedRegistered(false);
+        child->SetModifiedRegistered(false);
+        child->SetDeletedRegistered(false);
+        DestroyItem(child);
+    }
+}
+
 int CTransaction::Validate()
 {
     if (m_rolledBack || !m_open)
         return wqv2_data::kErrRolledBack;
+    const int settled = SettleDeletions();
+    if (settled != 0)
+        return settled;
     for (int kind = kKindFirst; kind <= kKindLast; ++kind) {
         // Copies: validation must not see the lists change under it. An item added and deleted
         // again leaves nothing to test.

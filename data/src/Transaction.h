@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class CObjectBase;
@@ -43,6 +44,10 @@ public:
 
     // Items added so far under `kind` (loaders look up items read earlier in the same load).
     const std::vector<CObjectBase*>& Added(int kind) const;
+    // Before `leaving`, an item never added, is destroyed: the items added to its sets in this
+    // edit leave every list and are destroyed, and links to it or to them from the edit's added
+    // and changed items are dropped, so that nothing the commit reaches refers to them.
+    void ForgetNeverAdded(CObjectBase* leaving);
 
     // First step of a commit: 3 after a rollback, else the first failing Validate of an added
     // or modified item (an added one may have been changed after its Add).
@@ -71,6 +76,14 @@ private:
     };
 
     KindLists& Lists(int kind);
+    // The first step of Validate: a parent deleted in the edit takes along the children the edit
+    // gave it, and links to deleted items from items the edit adds or changes are dropped. 2 for a
+    // child added to a parent, or a link from an added or changed item to an item, that is no
+    // part of the project and is not added in the edit.
+    int SettleDeletions();
+    // Drops the links of the edit's added and changed items (those deleted too when `alsoDeleted`)
+    // of the kinds that link to resources, series or calendars.
+    void DropLinksTo(const std::unordered_set<const CObjectBase*>& leaving, bool alsoDeleted);
     void HandOverStep();
     void ResetLists();
 

@@ -1,5 +1,8 @@
-// Orders of edits through QV2D.dll: an ID that a changed item holds is taken at the Add in every
-// edit.
+// Orders of edits through QV2D.dll that leave nothing of an edit behind in a parent the edit took
+// away: a resource or calendar deleted in the edit that gave it new children takes them along, and
+// links to a deleted series, calendar or resource from items the edit adds or changes are dropped;
+// undo and redo bring back each side, and a save opens to the same. An ID that a changed item
+// holds is taken at the Add in every edit.
 #include "FileTestEnv.h"
 
 #include <functional>
@@ -81,6 +84,143 @@ protected:
     CRecurrence* baseSeries = nullptr;
     CCalendar* baseCalendar = nullptr;
 };
+
+TEST_F(EditSequencesTest, DeletedParent_takesAlongTheChildrenTheEditGaveIt)
+{
+    for (const bool named : {true, false}) {
+        // A parent added in the edit, given a child and deleted again: nothing of it stays.
+        Check("new resource with a new task", named, [&] {
+            CResource* r = root->Resources->CreateNew();
+            r->SetName(L"new");
+            ASSERT_EQ(root->Resources->Add(r), 0);
+            ASSERT_EQ(r->Tasks->Add(NewTask(r, L"child")), 0);
+            ASSERT_EQ(r->MarkDeleted(), 0);
+        });
+        Check("new resource with a new series", named, [&] {
+            CResource* r = root->Resources->CreateNew();
+            r->SetName(L"new");
+            ASSERT_EQ(root->Resources->Add(r), 0);
+            ASSERT_EQ(r->Recurrences->Add(NewSeries(r)), 0);
+            ASSERT_EQ(r->MarkDeleted(), 0);
+        });
+        Check("new calendar with a new exception", named, [&] {
+            CCalendar* c = root->Calendars->CreateNew();
+            c->SetName(L"new");
+            ASSERT_EQ(root->Calendars->Add(c), 0);
+            CCalendarException* e = c->Exceptions->CreateNew();
+            e->Date = Day(5, 2);
+            ASSERT_EQ(c->Exceptions->Add(e), 0);
+            ASSERT_EQ(c->MarkDeleted(), 0);
+        });
+        // A parent of the project given children in the edit that deletes it, before and after
+        // the deletion.
+        Check("resource given a task and a series around its deletion", named, [&] {
+            ASSERT_EQ(base->Tasks->Add(NewTask(base, L"before")), 0);
+            ASSERT_EQ(base->MarkDeleted(), 0);
+            ASSERT_EQ(base->Tasks->Add(NewTask(base, L"after")), 0);
+            ASSERT_EQ(base->Recurrences->Add(NewSeries(base)), 0);
+        });
+        Check("calendar given an exception after its deletion", named, [&] {
+            ASSERT_EQ(baseCalendar->MarkDeleted(), 0);
+            CCalendarException* e = baseCalendar->Exceptions->CreateNew();
+            e->Date = Day(5, 3);
+            ASSERT_EQ(baseCalendar->Exceptions->Add(e), 0);
+        });
+    }
+}
+
+// Links to what the edit deletes, made by items it adds or changes, go with the deleted item;
+// the items stay.
+TEST_F(EditSequencesTest, DeletedTarget_linksToItFromAddedOrChangedItemsAreDropped)
+{
+    for (const bool named : {true, false}) {
+        Check("task linked to a deleted series", named, [&] {
+            ASSERT_EQ(baseSeries->MarkDeleted(), 0);
+            CTask* t = NewTask(base, L"linked");
+            t->Recurrence = baseSeries;
+            ASSERT_EQ(base->Tasks->Add(t), 0);
+            CTask* held = base->Tasks->GetAt(0);
+            ASSERT_EQ(held->MarkModified(), 0);
+            held->Recurrence = baseSeries;
+        });
+        Check("resources given a deleted calendar", named, [&] {
+            ASSERT_EQ(baseCalendar->MarkDeleted(), 0);
+            CResource* r = root->Resources->CreateNew();
+            r->SetName(L"new");
+            r->Calendar = baseCalendar;
+            ASSERT_EQ(root->Resources->Add(r), 0);
+            ASSERT_EQ(base->MarkModified(), 0);
+            base->Calendar = baseCalendar;
+        });
+        Check("filters excluding a deleted resource", named, [&] {
+            CResource* r = root->Resources->CreateNew();
+            r->SetName(L"new");
+            ASSERT_EQ(root->Resources->Add(r), 0);
+            ASSERT_EQ(base->MarkDeleted(), 0);
+            CFilter* f = root->Filters->CreateNew();
+            f->SetName(L"new filter");
+            CResource* excluded[2] = {base, r};
+            f->SetExcludedResources(excluded, 2);
+            ASSERT_EQ(root->Filters->Add(f), 0);
+            ASSERT_EQ(r->MarkDeleted(), 0);
+        });
+    }
+}
+
+// A parent that is no part of the project: its children never join it.
+TEST_F(EditSequencesTest, ParentNeverAdded_childrenAreRefusedOrGoWithIt)
+{
+    MakeBase();
+    const std::wstring before = DumpProject(root);
+    // Deleted (destroyed at once, never added): the children the edit gave it go with it.
+    ASSERT_EQ(Begin(L"gone"), 0);
+    CResource* r = root->Resources->CreateNew();
+    r->SetName(L"never added");
+    ASSERT_EQ(r->Tasks->Add(NewTask(r, L"child")), 0);
+    ASSERT_EQ(r->Recurrences->Add(NewSeries(r)), 0);
+    CCalendar* c = root->Calendars->CreateNew();
+    c->SetName(L"never added");
+    CCalendarException* e = c->Exceptions->CreateNew();
+    e->Date = Day(5, 2);
+    ASSERT_EQ(c->Exceptions->Add(e), 0);
+    ASSERT_EQ(base->MarkModified(), 0);
+    base->Calendar = c;
+    ASSERT_EQ(r->MarkDeleted(), 0);
+    ASSERT_EQ(c->MarkDeleted(), 0);
+    ASSERT_EQ(Commit(), 0);
+    EXPECT_EQ(base->Calendar, nullptr);
+    ASSERT_EQ(store.Undo(), 0);
+    EXPECT_EQ(DumpProject(root), before);
+
+    // Kept out of the project: the commit of a child in it is refused.
+    ASSERT_EQ(Begin(L"orphan"), 0);
+    CResource* outside = root->Resources->CreateNew();
+    outside->SetName(L"outside");
+    ASSERT_EQ(outside->Tasks->Add(NewTask(outside, L"child")), 0);
+    EXPECT_EQ(Commit(), kErrInvalid);
+    ASSERT_EQ(Begin(L"orphan"), 0);
+    EXPECT_EQ(outside->MarkDeleted(), 0);
+    ASSERT_EQ(Commit(), 0);
+    EXPECT_EQ(DumpProject(root), before);
+    // Linked by a resource of the project and kept out of it: refused too.
+    ASSERT_EQ(Begin(L"link outside"), 0);
+    CCalendar* unlisted = root->Calendars->CreateNew();
+    unlisted->SetName(L"unlisted");
+    ASSERT_EQ(base->MarkModified(), 0);
+    base->Calendar = unlisted;
+    EXPECT_EQ(Commit(), kErrInvalid);
+    EXPECT_EQ(base->Calendar, nullptr);
+    EXPECT_EQ(unlisted->MarkDeleted(), 0);
+    EXPECT_EQ(DumpProject(root), before);
+    // Added after its child, in the same edit, it takes it in.
+    ASSERT_EQ(Begin(L"late parent"), 0);
+    CResource* late = root->Resources->CreateNew();
+    late->SetName(L"late");
+    ASSERT_EQ(late->Tasks->Add(NewTask(late, L"child")), 0);
+    ASSERT_EQ(root->Resources->Add(late), 0);
+    ASSERT_EQ(Commit(), 0);
+    EXPECT_EQ(late->Tasks->GetCount(), 1);
+}
 
 // An ID a changed item holds now is taken at the Add, in the first edit after an open, a reload
 // and on a new root as in any other; one it moved off is free.
