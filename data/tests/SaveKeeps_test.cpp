@@ -15,19 +15,6 @@ namespace {
 using namespace qv2dtest;
 using namespace wqv2_data;
 
-// The file's identity on its volume: a save that replaced it gives a new one.
-uint64_t FileIndex(const std::wstring& path)
-{
-    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 0;
-    BY_HANDLE_FILE_INFORMATION info{};
-    GetFileInformationByHandle(file, &info);
-    CloseHandle(file);
-    return (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-}
-
 // The path the system resolves `path` to (through links); empty when there is no such file.
 std::wstring FinalPath(const std::wstring& path)
 {
@@ -39,27 +26,6 @@ std::wstring FinalPath(const std::wstring& path)
     const DWORD length = GetFinalPathNameByHandleW(file, final, 1024, 0);
     CloseHandle(file);
     return length > 0 && length < 1024 ? final : L"";
-}
-
-// What another program may do with the file.
-std::string OthersMay(const std::wstring& path)
-{
-    const auto opens = [&](DWORD access) { return OthersCanOpen(path, access); };
-    std::string may;
-    if (opens(GENERIC_READ))
-        may += "read";
-    if (opens(GENERIC_WRITE))
-        may += " write";
-    if (opens(DELETE))
-        may += " open-to-delete";
-    const std::wstring moved = path + L".moved";
-    if (MoveFileW(path.c_str(), moved.c_str())) {
-        may += " rename";
-        MoveFileW(moved.c_str(), path.c_str());
-    }
-    if (DeleteFileW(path.c_str()))
-        may += " delete";
-    return may;
 }
 
 // A symbolic link `link` to the file `name` beside it: the system's own where it makes one, else
@@ -94,41 +60,6 @@ protected:
     {
         SetCurrentDirectoryW(previousFolder);
         SaveTest::TearDown();
-    }
-    // A project of one resource of that name saved at `path` by a root of its own; the root is
-    // fresh afterwards.
-    void WriteProject(const std::wstring& path, const wchar_t* name, bool zipped = false)
-    {
-        NewRoot();
-        AddResource(name);
-        ASSERT_EQ(root->Save(path.c_str(), zipped), 0);
-        NewRoot();
-    }
-    void Rename(const wchar_t* name)
-    {
-        ASSERT_EQ(Begin(L"rename"), 0);
-        CResource* resource = root->Resources->GetAt(0);
-        ASSERT_EQ(resource->MarkModified(), 0);
-        resource->SetName(name);
-        ASSERT_EQ(Commit(), 0);
-    }
-    // The name of the first resource of the project at `path`, read by a fresh root; the root is
-    // fresh again afterwards.
-    std::wstring NameIn(const std::wstring& path)
-    {
-        NewRoot();
-        std::wstring name = L"(refused)";
-        if (root->Open(path.c_str(), true) == kErrReadOnly && root->Resources->GetCount(nullptr) > 0)
-            name = root->Resources->GetAt(0)->Name;
-        NewRoot();
-        return name;
-    }
-    std::vector<std::wstring> Leftovers() const
-    {
-        std::vector<std::wstring> files = FilesIn(dir.Path());
-        for (const std::wstring& file : FilesIn(temp))
-            files.push_back(L"temp\\" + file);
-        return files;
     }
 
     wchar_t previousFolder[MAX_PATH + 1] = {};
