@@ -307,15 +307,23 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     if (given.size() > kMaxPathChars)
         return kErrIo;
     // The file the open took, whatever the current folder is now; or the file the path names. What
-    // the file is, kept by the save (the open file's, even made read-only since it was opened).
+    // the file is, kept by the save: for the open file its own facts (even made read-only since it
+    // was opened), whatever its path names now.
     std::wstring target = m_target;
     fileio::FileFacts facts;
-    const bool known = hasPath ? fileio::Inspect(given, target, facts) : fileio::ReadFacts(m_handle, facts);
+    bool known = hasPath && fileio::Inspect(given, target, facts);
     const bool inPlace = !hasPath || (IsOpen() && fileio::SamePath(target, m_target));
     if (inPlace && m_readOnly)
         return kErrReadOnly;
+    if (inPlace)
+        known = fileio::ReadFacts(m_handle, facts);
     if (known ? (facts.attributes & FILE_ATTRIBUTE_READONLY) != 0 : fileio::IsReadOnlyFile(target))
         return kErrIo;
+    // A program our lock does not bind (a host program under Wine) may have deleted the open file,
+    // or put another under its name: written into, the project would be in a file the path no
+    // longer leads to. One name or none needs no asking: the rename over the path goes there.
+    const bool nameLost =
+        inPlace && known && (facts.links == 0 || (facts.links > 1 && !fileio::LeadsTo(m_target, m_handle)));
 
     // Every byte is in the spool, on the disk, before the first one goes to the target and before
     // the open file is let go: a failure up to here touches no file.
@@ -329,8 +337,9 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     // A file of more than one name is written into: a new file would leave the old project under
     // its other names. So is a file that is there but cannot be asked what it is.
     const bool exists = inPlace || known || GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
-    const bool replaceable = spool.beside && (!exists || (known && facts.links == 1));
-    const int status = inPlace ? PlaceOverOpenFile(spool, replaceable) : PlaceAt(given, target, spool, replaceable);
+    const bool replaceable = spool.beside && (nameLost || !exists || (known && facts.links == 1));
+    const int status =
+        inPlace ? PlaceOverOpenFile(spool, replaceable, nameLost) : PlaceAt(given, target, spool, replaceable);
     fileio::DiscardSpool(spool);
     if (status != 0)
         return status;
@@ -340,8 +349,16 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     return 0;
 }
 
-int CFileHelper::PlaceOverOpenFile(fileio::Spool& spool, bool replaceable)
+int CFileHelper::PlaceOverOpenFile(fileio::Spool& spool, bool replaceable, bool nameLost)
 {
+    if (nameLost) {
+        // Only a new file puts the project at its path; our handles are on no file the rename
+        // replaces, and keep the open file until it succeeds.
+        if (fileio::ReplaceWithSpool(m_target, spool) != fileio::Replaced::kYes)
+            return kErrIo;
+        HoldSpool(spool);
+        return 0;
+    }
     if (replaceable) {
         // Our own handles would keep the rename from replacing the file: the lock lapses over the
         // old content only.
@@ -349,9 +366,7 @@ int CFileHelper::PlaceOverOpenFile(fileio::Spool& spool, bool replaceable)
         fileio::Close(m_guard);
         const fileio::Replaced replaced = fileio::ReplaceWithSpool(m_target, spool);
         if (replaced == fileio::Replaced::kYes) {
-            m_handle = spool.handle;
-            spool.handle = nullptr;
-            m_guard = fileio::OpenGuard(m_target);
+            HoldSpool(spool);
             return 0;
         }
         // Held again as it was opened; another program that took it meanwhile for writing leaves
@@ -369,6 +384,15 @@ int CFileHelper::PlaceOverOpenFile(fileio::Spool& spool, bool replaceable)
             return kErrIo;
     }
     return fileio::WriteInPlace(m_handle, m_target, spool) ? 0 : kErrIo;
+}
+
+void CFileHelper::HoldSpool(fileio::Spool& spool)
+{
+    fileio::Close(m_handle);
+    fileio::Close(m_guard);
+    m_handle = spool.handle;
+    spool.handle = nullptr;
+    m_guard = fileio::OpenGuard(m_target);
 }
 
 int CFileHelper::PlaceAt(const std::wstring& given, const std::wstring& target, fileio::Spool& spool,

@@ -70,9 +70,13 @@ private:
     // The written spool becomes the open file, or the file `target` (the file `given` names)
     // that then is the open file: renamed over it when `replaceable`, else written into it. 0, or
     // 10 with the target as it was (or, where it could only be written in place and its old
-    // bytes could not go back, refused by every reader and its old bytes kept beside it).
-    int PlaceOverOpenFile(fileio::Spool& spool, bool replaceable);
+    // bytes could not go back, refused by every reader and its old bytes kept beside it). An
+    // open file whose path no longer leads to it (`nameLost`) is only renamed over: 10 where that
+    // fails, the open file still held.
+    int PlaceOverOpenFile(fileio::Spool& spool, bool replaceable, bool nameLost);
     int PlaceAt(const std::wstring& given, const std::wstring& target, fileio::Spool& spool, bool replaceable);
+    // The spool, renamed to the open file's path, is the open file, held as after an open.
+    void HoldSpool(fileio::Spool& spool);
 
     CDataInt* m_root;         // not owned; the root owns this helper
     void* m_handle = nullptr; // the open file (a HANDLE), null when none is open

@@ -2,6 +2,7 @@
 #include "FileIo.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -279,6 +280,22 @@ HANDLE CreateBesideOrInTemp(const std::wstring& path, const wchar_t* ending, std
                          attributes);
 }
 
+// The file's index on its volume, which tells it from every other file there. Not through
+// GetFileInformationByHandle: that asks for the volume's serial number too, a round trip to Wine's
+// mount manager.
+bool IndexOnVolume(HANDLE file, LONGLONG& index)
+{
+    using Query = NTSTATUS(NTAPI*)(HANDLE, PIO_STATUS_BLOCK, PVOID, ULONG, FILE_INFORMATION_CLASS);
+    static const Query query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+    FILE_INTERNAL_INFORMATION info{};
+    IO_STATUS_BLOCK status{};
+    if (!query || query(file, &status, &info, sizeof info, FileInternalInformation) < 0)
+        return false;
+    index = info.IndexNumber.QuadPart;
+    return true;
+}
+
 } // namespace
 
 bool ReadFacts(void* handle, FileFacts& facts)
@@ -293,6 +310,21 @@ bool ReadFacts(void* handle, FileFacts& facts)
     facts.attributes = basic.FileAttributes;
     facts.links = standard.NumberOfLinks;
     return true;
+}
+
+bool LeadsTo(const std::wstring& path, void* handle)
+{
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    LONGLONG there = 0;
+    LONGLONG open = 0;
+    // Files the system tells nothing of are taken for the same: written in place, as before.
+    const bool same = !IndexOnVolume(file, there) || !IndexOnVolume(AsHandle(handle), open) || there == open;
+    CloseHandle(file);
+    return same;
 }
 
 bool Inspect(const std::wstring& path, std::wstring& resolved, FileFacts& facts)

@@ -60,6 +60,10 @@ struct FileFacts {
     unsigned long links = 1;
 };
 bool ReadFacts(void* handle, FileFacts& facts);
+// `path` leads to the open file `handle`: the same file by its index on the volume (the volume
+// itself is not asked; for the path to lead to another one now, a mount must have replaced its
+// folder). False where it leads nowhere or to another file; true where an index cannot be asked.
+bool LeadsTo(const std::wstring& path, void* handle);
 
 // `path` made absolute and, where it names an existing file, the path of that file itself
 // (through symbolic links), with its facts, from one open: the name a save replaces, fixed

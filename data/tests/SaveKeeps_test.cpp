@@ -1,32 +1,22 @@
 // What a save keeps, through QV2D.dll on real files: the file the open took, whatever the
 // current folder or a link; the file's attributes and other names; the lock on the open project
 // after every save; and a target left as it was, byte for byte, where the save fails for want of
-// room. Leftovers of ended saves do not change how a save is made.
+// room. Leftovers of ended saves do not change how a save is made, and a later process of the same
+// ID does not walk those an earlier one left.
 #include "HostProgram.h"
 #include "SaveTestEnv.h"
 #include "StoppingDisk.h"
+#include "Waiting.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 using namespace qv2dtest;
 using namespace wqv2_data;
-
-// The file's identity on its volume: a save that replaced it gives a new one.
-uint64_t FileIndex(const std::wstring& path)
-{
-    HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 0;
-    BY_HANDLE_FILE_INFORMATION info{};
-    GetFileInformationByHandle(file, &info);
-    CloseHandle(file);
-    return (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-}
 
 // The path the system resolves `path` to (through links); empty when there is no such file.
 std::wstring FinalPath(const std::wstring& path)
@@ -39,27 +29,6 @@ std::wstring FinalPath(const std::wstring& path)
     const DWORD length = GetFinalPathNameByHandleW(file, final, 1024, 0);
     CloseHandle(file);
     return length > 0 && length < 1024 ? final : L"";
-}
-
-// What another program may do with the file.
-std::string OthersMay(const std::wstring& path)
-{
-    const auto opens = [&](DWORD access) { return OthersCanOpen(path, access); };
-    std::string may;
-    if (opens(GENERIC_READ))
-        may += "read";
-    if (opens(GENERIC_WRITE))
-        may += " write";
-    if (opens(DELETE))
-        may += " open-to-delete";
-    const std::wstring moved = path + L".moved";
-    if (MoveFileW(path.c_str(), moved.c_str())) {
-        may += " rename";
-        MoveFileW(moved.c_str(), path.c_str());
-    }
-    if (DeleteFileW(path.c_str()))
-        may += " delete";
-    return may;
 }
 
 // A symbolic link `link` to the file `name` beside it: the system's own where it makes one, else
@@ -83,6 +52,71 @@ std::vector<CStoppingDisk::Call>::const_iterator FirstSpool(const std::vector<CS
     });
 }
 
+// How many spool names the library tried before it made one: each refused one, and the one made.
+int SpoolNamesTried(const std::vector<CStoppingDisk::Call>& calls)
+{
+    int tried = 0;
+    for (const CStoppingDisk::Call& c : calls) {
+        if (c.disposition != CREATE_NEW || !EndsWith(c.path, L".tmp"))
+            continue;
+        ++tried;
+        if (c.kind == CStoppingDisk::Call::kCreate)
+            break;
+    }
+    return tried;
+}
+
+std::wstring Variable(const wchar_t* name)
+{
+    wchar_t value[MAX_PATH + 1] = {};
+    const DWORD length = GetEnvironmentVariableW(name, value, MAX_PATH + 1);
+    return length > 0 && length <= MAX_PATH ? value : L"";
+}
+
+// This test program started again for the current test alone, with the variable `name` set to
+// `value`, suspended while `beforeItRuns` sees it; ended (killed when it outlives the limit) before
+// this returns. Its exit code, or -1 where it could not be started or did not end; its output is
+// written into `output`.
+long RunCurrentTestInAChild(const wchar_t* name, const std::wstring& value, const std::wstring& output,
+                            const std::function<void(const PROCESS_INFORMATION&)>& beforeItRuns)
+{
+    wchar_t program[MAX_PATH + 1] = {};
+    if (GetModuleFileNameW(nullptr, program, MAX_PATH + 1) == 0)
+        return -1;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string(test->test_suite_name()) + "." + test->name();
+    std::wstring commandLine = L"\"" + std::wstring(program) + L"\" --gtest_filter=" +
+                               std::wstring(filter.begin(), filter.end());
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE out = CreateFileW(output.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS, 0, nullptr);
+    if (out == INVALID_HANDLE_VALUE)
+        return -1;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = out;
+    PROCESS_INFORMATION process{};
+    SetEnvironmentVariableW(name, value.c_str());
+    const bool started = CreateProcessW(program, commandLine.data(), nullptr, nullptr, TRUE, CREATE_SUSPENDED, nullptr,
+                                        nullptr, &startup, &process);
+    SetEnvironmentVariableW(name, nullptr);
+    CloseHandle(out);
+    if (!started)
+        return -1;
+    beforeItRuns(process);
+    ResumeThread(process.hThread);
+    DWORD code = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(process.hProcess, qvtest::Patience(60000)) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(process.hProcess, &code);
+    } else {
+        TerminateProcess(process.hProcess, static_cast<UINT>(-1));
+        WaitForSingleObject(process.hProcess, qvtest::Patience(60000));
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<long>(code);
+}
+
 class SaveKeepsTest : public SaveTest {
 protected:
     void SetUp() override
@@ -94,41 +128,6 @@ protected:
     {
         SetCurrentDirectoryW(previousFolder);
         SaveTest::TearDown();
-    }
-    // A project of one resource of that name saved at `path` by a root of its own; the root is
-    // fresh afterwards.
-    void WriteProject(const std::wstring& path, const wchar_t* name, bool zipped = false)
-    {
-        NewRoot();
-        AddResource(name);
-        ASSERT_EQ(root->Save(path.c_str(), zipped), 0);
-        NewRoot();
-    }
-    void Rename(const wchar_t* name)
-    {
-        ASSERT_EQ(Begin(L"rename"), 0);
-        CResource* resource = root->Resources->GetAt(0);
-        ASSERT_EQ(resource->MarkModified(), 0);
-        resource->SetName(name);
-        ASSERT_EQ(Commit(), 0);
-    }
-    // The name of the first resource of the project at `path`, read by a fresh root; the root is
-    // fresh again afterwards.
-    std::wstring NameIn(const std::wstring& path)
-    {
-        NewRoot();
-        std::wstring name = L"(refused)";
-        if (root->Open(path.c_str(), true) == kErrReadOnly && root->Resources->GetCount(nullptr) > 0)
-            name = root->Resources->GetAt(0)->Name;
-        NewRoot();
-        return name;
-    }
-    std::vector<std::wstring> Leftovers() const
-    {
-        std::vector<std::wstring> files = FilesIn(dir.Path());
-        for (const std::wstring& file : FilesIn(temp))
-            files.push_back(L"temp\\" + file);
-        return files;
     }
 
     wchar_t previousFolder[MAX_PATH + 1] = {};
@@ -357,6 +356,63 @@ TEST_F(SaveKeepsTest, LeftoverSpools_doNotChangeHowASaveIsMade)
     EXPECT_NE(FileIndex(target), before) << "written in place";
     EXPECT_EQ(Leftovers(), expected);
     EXPECT_EQ(NameIn(target), L"second");
+}
+
+// A later process given the ID of one whose save was ended (as Wine gives after its server
+// restarts) does not walk that one's leftover spools: its names start where its creation time says.
+// This program, started again suspended so that its ID and creation time are known, finds the
+// names a process of that ID would have left had the numbers started from nothing, and saves.
+TEST_F(SaveKeepsTest, LeftoverSpoolsOfAnEarlierProcessOfTheSameId_areNotWalked)
+{
+    constexpr wchar_t kChildTarget[] = L"QV2D_SAVE_CHILD_TARGET";
+    const std::wstring childTarget = Variable(kChildTarget);
+    if (!childTarget.empty()) {
+        // The child: saves, and tells how many spool names that took.
+        CStoppingDisk disk;
+        ASSERT_TRUE(disk.Active());
+        ASSERT_EQ(root->Open(childTarget.c_str(), false), 0);
+        Rename(L"saved by a later process");
+        ASSERT_EQ(root->Save(L"", false), 0);
+        const std::string tried = std::to_string(SpoolNamesTried(disk.Calls()));
+        ASSERT_TRUE(WriteFileBytes(childTarget + L".tried", Bytes(tried.begin(), tried.end())));
+        return;
+    }
+    // The project in a folder of its own, apart from the output of the child.
+    const std::wstring folder = Path(L"child");
+    const std::wstring project = folder + L"\\plan.wqv";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    WriteProject(project, L"old");
+    const uint64_t before = FileIndex(project);
+    std::vector<std::wstring> expected{L"plan.wqv"};
+    unsigned int childStart = 0;
+    const auto plant = [&](const PROCESS_INFORMATION& process) {
+        FILETIME created{};
+        FILETIME unused[3] = {};
+        ASSERT_TRUE(GetProcessTimes(process.hProcess, &created, &unused[0], &unused[1], &unused[2]));
+        childStart = created.dwLowDateTime ^ created.dwHighDateTime;
+        for (unsigned int number = 1; number <= 100; ++number) {
+            wchar_t name[64];
+            swprintf(name, 64, L"plan.wqv.%lx-%x.tmp", process.dwProcessId, number);
+            ASSERT_TRUE(WriteFileBytes(folder + L"\\" + name, Bytes{'x'}));
+            expected.push_back(name);
+        }
+    };
+    const long exitCode = RunCurrentTestInAChild(kChildTarget, project, Path(L"child output.txt"), plant);
+    ASSERT_FALSE(HasFatalFailure());
+    const Bytes output = ReadFileBytes(Path(L"child output.txt"));
+    ASSERT_EQ(exitCode, 0) << std::string(output.begin(), output.end());
+    const Bytes tried = ReadFileBytes(project + L".tried");
+    ASSERT_TRUE(DeleteFileW((project + L".tried").c_str()));
+    // One name, unless the numbers from the child's creation time (folded as the library folds it)
+    // happen to run into the hundred.
+    int expectedTries = 1;
+    for (unsigned int next = childStart + 1; next >= 1 && next <= 100; ++next)
+        ++expectedTries;
+    EXPECT_EQ(std::string(tried.begin(), tried.end()), std::to_string(expectedTries));
+    EXPECT_NE(FileIndex(project), before) << "written in place";
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FilesIn(folder), expected);
+    EXPECT_EQ(NameIn(project), L"saved by a later process");
 }
 
 } // namespace

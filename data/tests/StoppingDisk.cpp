@@ -81,15 +81,15 @@ HANDLE WINAPI Create(const wchar_t* path, DWORD access, DWORD share, SECURITY_AT
     if (disposition == CREATE_NEW && !closed.empty() && name.size() > closed.size() &&
         name.compare(0, closed.size(), closed) == 0 && name[closed.size()] == L'\\' &&
         name.find(L'\\', closed.size() + 1) == std::wstring::npos) {
+        Log(CStoppingDisk::Call::kRefused, INVALID_HANDLE_VALUE, path, access, disposition);
         SetLastError(State().closedError);
         return INVALID_HANDLE_VALUE;
     }
     HANDLE file = CreateFileW(path, access, share, security, disposition, flags, templateFile);
-    if (file != INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        Log(CStoppingDisk::Call::kCreate, file, path, access, disposition);
-        SetLastError(error);
-    }
+    const DWORD error = GetLastError();
+    Log(file != INVALID_HANDLE_VALUE ? CStoppingDisk::Call::kCreate : CStoppingDisk::Call::kRefused, file, path, access,
+        disposition);
+    SetLastError(error);
     return file;
 }
 

@@ -21,9 +21,10 @@ namespace qv2dtest {
 
 class CStoppingDisk {
 public:
-    // One call of the library on a file, in the order made.
+    // One call of the library on a file, in the order made. kRefused: a create that made or
+    // opened nothing (the name taken, a closed folder).
     struct Call {
-        enum Kind { kCreate, kFlush, kClose, kRename } kind;
+        enum Kind { kCreate, kRefused, kFlush, kClose, kRename } kind;
         HANDLE handle;
         std::wstring path; // a create's path, a rename's new name
         DWORD access;      // a create's
