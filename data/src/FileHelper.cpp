@@ -78,8 +78,9 @@ int CFileHelper::Open(const wchar_t* path, bool readOnly)
     std::wstring target(path);
     if (target.size() > kMaxPathChars)
         return kErrOpen;
-    if (IsOpen() && fileio::SamePath(fileio::ResolvedPath(target), m_target)) {
-        // Opened again through our own handle: a second open would collide with our lock.
+    if (IsOpen() && fileio::SamePath(fileio::ResolvedPath(target), m_target) && fileio::LeadsTo(m_target, m_handle)) {
+        // Opened again through our own handle: a second open would collide with our lock. (A file
+        // another program put under the name since, or none, is opened as any other path.)
         const int status = Reread();
         if (status != 0)
             return status;
@@ -324,6 +325,10 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     // longer leads to. One name or none needs no asking: the rename over the path goes there.
     const bool nameLost =
         inPlace && known && (facts.links == 0 || (facts.links > 1 && !fileio::LeadsTo(m_target, m_handle)));
+    // What is at the path then is another program's: replaced as any file a save replaces, never
+    // when read-only.
+    if (nameLost && fileio::IsReadOnlyFile(m_target))
+        return kErrIo;
 
     // Every byte is in the spool, on the disk, before the first one goes to the target and before
     // the open file is let go: a failure up to here touches no file.

@@ -102,6 +102,33 @@ TEST_F(SaveNameLostTest, DeletedOrReplaced_theProjectIsSavedAtItsPathAndHeld)
     }
 }
 
+// Another program's read-only file put under the name is no file a save replaces: 10, with that
+// file as it was; and an open of the path reads that file, not the open one again.
+TEST_F(SaveNameLostTest, ReplacedByAReadOnlyFile_isKeptAndIsWhatAnOpenOfThePathReads)
+{
+    const std::wstring other = Path(L"other.wqv");
+    WriteProject(target, L"old");
+    WriteProject(other, L"theirs");
+    const Bytes theirs = ReadFileBytes(other);
+    ASSERT_TRUE(SetFileAttributesW(other.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_EQ(root->Open(target.c_str(), false), 0);
+    Rename(L"saved");
+    RunOnHost("/bin/mv", {other, target}, [&] { return !FileExists(other); });
+    ASSERT_FALSE(HasFatalFailure());
+    for (const bool ownPath : {false, true}) {
+        SCOPED_TRACE(ownPath ? "saved by its own path" : "saved with an empty path");
+        EXPECT_EQ(root->Save(ownPath ? target.c_str() : L"", false), kErrIo);
+        EXPECT_TRUE(root->IsModified());
+        EXPECT_TRUE(ReadFileBytes(target) == theirs);
+    }
+    // Read-only or not as the system lets the test's user write it.
+    const int opened = root->Open(target.c_str(), false);
+    EXPECT_TRUE(opened == 0 || opened == kErrReadOnly) << opened;
+    EXPECT_STREQ(root->Resources->GetAt(0)->Name, L"theirs");
+    root->Close(0);
+    EXPECT_TRUE(SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL));
+}
+
 // The file's folder removed: no file can be made at the project's path, and the file no name
 // leads to is not written as if it were saved. 10, the project still open and modified, nothing
 // left anywhere; saved under another path it is whole there.
