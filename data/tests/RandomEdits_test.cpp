@@ -54,6 +54,23 @@ void SetIdOf(const Entry& e, int id) { Visit(e, [id](auto* item) { item->ID = id
 int MarkModifiedOf(const Entry& e) { return Visit(e, [](auto* item) { return item->MarkModified(); }); }
 int MarkDeletedOf(const Entry& e) { return Visit(e, [](auto* item) { return item->MarkDeleted(); }); }
 
+// The IDs of a set's items, in its order.
+template <class Set>
+std::vector<int> IdsOf(Set* set)
+{
+    std::vector<int> ids;
+    for (int i = 0; auto* item = set->GetAt(i); ++i)
+        ids.push_back(item->ID);
+    return ids;
+}
+
+std::vector<CResource*> Excluded(CFilter* filter)
+{
+    std::vector<CResource*> excluded(static_cast<size_t>(filter->GetExcludedResourceCount()));
+    filter->GetExcludedResources(excluded.data());
+    return excluded;
+}
+
 std::string Text(const wchar_t* text)
 {
     std::string out;
@@ -96,10 +113,8 @@ std::string Signature(CData* root)
     }
     std::map<int, std::string> filters;
     for (int i = 0; CFilter* f = root->Filters->GetAt(i); ++i) {
-        std::vector<CResource*> excluded(static_cast<size_t>(f->GetExcludedResourceCount()));
-        f->GetExcludedResources(excluded.data());
         std::set<int> ids;
-        for (CResource* r : excluded)
+        for (CResource* r : Excluded(f))
             ids.insert(r->ID);
         std::string text = "F" + std::to_string(f->ID) + ":" + Text(f->Name) + ":x";
         for (int id : ids)
@@ -140,27 +155,19 @@ std::string ProjectFaults(CData* root)
                 faults << "task " << t->ID << " links a series outside its resource; ";
         }
         unique("a task set", taskIds);
-        std::vector<int> seriesIds;
-        for (int j = 0; CRecurrence* s = r->Recurrences->GetAt(j); ++j)
-            seriesIds.push_back(s->ID);
-        unique("a series set", seriesIds);
+        unique("a series set", IdsOf(r->Recurrences));
     }
     unique("the resource list", resourceIds);
     std::vector<int> calendarIds;
     for (int i = 0; CCalendar* c = root->Calendars->GetAt(i); ++i) {
         calendarIds.push_back(c->ID);
-        std::vector<int> exceptionIds;
-        for (int j = 0; CCalendarException* e = c->Exceptions->GetAt(j); ++j)
-            exceptionIds.push_back(e->ID);
-        unique("an exception set", exceptionIds);
+        unique("an exception set", IdsOf(c->Exceptions));
     }
     unique("the calendar list", calendarIds);
     std::vector<int> filterIds;
     for (int i = 0; CFilter* f = root->Filters->GetAt(i); ++i) {
         filterIds.push_back(f->ID);
-        std::vector<CResource*> excluded(static_cast<size_t>(f->GetExcludedResourceCount()));
-        f->GetExcludedResources(excluded.data());
-        for (CResource* r : excluded) {
+        for (CResource* r : Excluded(f)) {
             if (!root->Resources->Contains(r))
                 faults << "filter " << f->ID << " excludes a resource outside the project; ";
         }
@@ -348,10 +355,7 @@ int RandomEditsTest::ExpectedCommit() const
             if (series && series->outside)
                 return kErrInvalid;
         } else if (e.kind == Kind::kFilter) {
-            CFilter* f = static_cast<CFilter*>(e.item);
-            std::vector<CResource*> excluded(static_cast<size_t>(f->GetExcludedResourceCount()));
-            f->GetExcludedResources(excluded.data());
-            for (CResource* r : excluded) {
+            for (CResource* r : Excluded(static_cast<CFilter*>(e.item))) {
                 const Entry* resource = find(r);
                 if (resource && resource->outside)
                     return kErrInvalid;
@@ -376,6 +380,9 @@ void RandomEditsTest::DoAdd()
     std::function<int()> add;
     int id = 0;
     bool invalid = false;
+    // The parent a child may be added to: of the project, added, deleted or never added.
+    Entry* resource = Pick(Kind::kResource, true, true);
+    Entry* calendar = Pick(Kind::kCalendar, true, true);
     switch (m_random.Below(6)) {
     case 0: {
         CResource* r = root->Resources->CreateNew();
@@ -390,10 +397,9 @@ void RandomEditsTest::DoAdd()
     }
     case 1:
     case 2: {
-        Entry* parent = Pick(Kind::kResource, true, true);
-        if (!parent)
+        if (!resource)
             return;
-        CResource* r = static_cast<CResource*>(parent->item);
+        CResource* r = static_cast<CResource*>(resource->item);
         CTask* t = r->Tasks->CreateNew();
         t->SetName(name.c_str());
         t->DateStart = t->DateEnd = Day(3, 1 + static_cast<unsigned>(m_random.Below(28)));
@@ -405,15 +411,14 @@ void RandomEditsTest::DoAdd()
         t->ID = id = PickId(Kind::kTask, r);
         entry = {Kind::kTask, t, r};
         m_log.push_back("add task under " + std::to_string(id) + " to resource " + std::to_string(r->ID) +
-                        (parent->outside ? " (never added)" : parent->deleted ? " (deleted)" : ""));
+                        (resource->outside ? " (never added)" : resource->deleted ? " (deleted)" : ""));
         add = [=, this] { return r->Tasks->Add(t); };
         break;
     }
     case 3: {
-        Entry* parent = Pick(Kind::kResource, true, true);
-        if (!parent)
+        if (!resource)
             return;
-        CResource* r = static_cast<CResource*>(parent->item);
+        CResource* r = static_cast<CResource*>(resource->item);
         CRecurrence* s = r->Recurrences->CreateNew();
         s->DateStart = Day(4, 1 + static_cast<unsigned>(m_random.Below(28)));
         s->Duration = 30;
@@ -433,10 +438,9 @@ void RandomEditsTest::DoAdd()
             add = [=, this] { return root->Calendars->Add(c); };
             break;
         }
-        Entry* parent = Pick(Kind::kCalendar, true, true);
-        if (!parent)
+        if (!calendar)
             return;
-        CCalendar* c = static_cast<CCalendar*>(parent->item);
+        CCalendar* c = static_cast<CCalendar*>(calendar->item);
         CCalendarException* e = c->Exceptions->CreateNew();
         e->Date = Day(5, 1 + static_cast<unsigned>(m_random.Below(28)));
         e->ID = id = PickId(Kind::kException, c);
@@ -482,21 +486,19 @@ void RandomEditsTest::DoAdd()
 void RandomEditsTest::DoAddOutsider()
 {
     const std::wstring name = L"o" + std::to_wstring(++m_names);
+    const auto make = [&](auto* list, Kind kind, const char* what) {
+        auto* item = list->CreateNew();
+        item->SetName(name.c_str());
+        m_pool.push_back({kind, item, nullptr, false, false, true});
+        m_log.push_back(std::string("make a ") + what + ", not added");
+    };
     switch (m_random.Below(3)) {
-    case 0: {
-        CResource* r = root->Resources->CreateNew();
-        r->SetName(name.c_str());
-        m_pool.push_back({Kind::kResource, r, nullptr, false, false, true});
-        m_log.push_back("make a resource, not added");
+    case 0:
+        make(root->Resources, Kind::kResource, "resource");
         break;
-    }
-    case 1: {
-        CCalendar* c = root->Calendars->CreateNew();
-        c->SetName(name.c_str());
-        m_pool.push_back({Kind::kCalendar, c, nullptr, false, false, true});
-        m_log.push_back("make a calendar, not added");
+    case 1:
+        make(root->Calendars, Kind::kCalendar, "calendar");
         break;
-    }
     default: {
         // Only in a resource of the project: it outlives any edit's rollback.
         Entry* parent = Pick(Kind::kResource, false, true);
