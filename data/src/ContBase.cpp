@@ -60,12 +60,8 @@ int CContBase::AddCommon(CObjectBase* item, int& id)
 bool CContBase::IsIdTaken(int id, const CTransaction& t)
 {
     // Changed in this edit: tested with the ID each holds now, which may lie past the counter.
-    if (m_modifiedSerial == t.Serial()) {
-        for (const CObjectBase* item : m_modifiedItems) {
-            if (item->IsModifiedRegistered() && Keeps(item, id))
-                return true;
-        }
-    }
+    if (m_modifiedSerial == t.Serial() && HeldByChanged(id, t))
+        return true;
     // Every ID handed out or met so far lies below the counter.
     if (id >= m_nextId)
         return false;
@@ -84,6 +80,24 @@ bool CContBase::IsIdTaken(int id, const CTransaction& t)
     return held != m_heldIds.end() && Keeps(held->second, id);
 }
 
+bool CContBase::HeldByChanged(int id, const CTransaction& t)
+{
+    if (!t.IdsFixed()) {
+        return std::any_of(m_modifiedItems.begin(), m_modifiedItems.end(),
+                           [id](const CObjectBase* item) { return item->IsModifiedRegistered() && Keeps(item, id); });
+    }
+    if (!m_modifiedIdsValid || m_modifiedIdsRound != t.FixedRound()) {
+        m_modifiedIds.clear();
+        for (const CObjectBase* item : m_modifiedItems) {
+            if (item->IsModifiedRegistered() && !item->IsDeletedRegistered())
+                m_modifiedIds.insert(item->GetId());
+        }
+        m_modifiedIdsRound = t.FixedRound();
+        m_modifiedIdsValid = true;
+    }
+    return m_modifiedIds.count(id) != 0;
+}
+
 void CContBase::NoteModified(CObjectBase* item, unsigned serial)
 {
     if (m_modifiedSerial != serial) {
@@ -91,6 +105,7 @@ void CContBase::NoteModified(CObjectBase* item, unsigned serial)
         m_modifiedSerial = serial;
     }
     m_modifiedItems.push_back(item);
+    m_modifiedIdsValid = false;
 }
 
 int CContBase::CheckCommitIds(const std::vector<const CObjectBase*>& edited)
@@ -205,4 +220,5 @@ void CContBase::HeldItemsCleared()
     m_heldIds.clear();
     m_heldStale = true;
     m_modifiedItems.clear();
+    m_modifiedIdsValid = false;
 }

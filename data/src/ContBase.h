@@ -119,6 +119,8 @@ private:
     using HeldIds = std::unordered_map<int, CObjectBase*>;
 
     bool IsIdTaken(int id, const CTransaction& t);
+    // One of the items changed in the open transaction holds `id` now.
+    bool HeldByChanged(int id, const CTransaction& t);
     void GatherHeldIds();
     void MakeIdRoom(size_t count);
     // Under its ID, taking the place of another holder (which leaves, or moved off it, at this
@@ -141,6 +143,11 @@ private:
     // any time before its commit, so the map cannot tell which they hold.
     std::vector<CObjectBase*> m_modifiedItems;
     unsigned m_modifiedSerial = 0;
+    // Their IDs, gathered once a round while the transaction's IDs are fixed (a replay's many
+    // Adds would otherwise walk them all for each).
+    std::unordered_set<int> m_modifiedIds;
+    unsigned m_modifiedIdsRound = 0;
+    bool m_modifiedIdsValid = false;
 };
 
 // Reads the items of one collection element one by one, as CContBase::ReadXml does for a whole

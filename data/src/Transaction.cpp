@@ -53,6 +53,7 @@ int CTransaction::Begin(const wchar_t* name)
     ResetLists();
     m_step = std::move(step);
     m_open = true;
+    m_idsFixed = false;
     ++m_serial;
     m_rolledBack = false;
     m_undoReplay = false;
@@ -328,6 +329,7 @@ unsigned int CTransaction::End(const std::vector<CContBase*>& containers)
     }
     ResetLists();
     m_open = false;
+    m_idsFixed = false;
     m_rolledBack = false;
     m_undoReplay = false;
     m_redoReplay = false;
@@ -393,6 +395,7 @@ void CTransaction::Rollback()
     m_step.reset();
     ResetLists();
     m_open = false;
+    m_idsFixed = false;
     m_undoReplay = false;
     m_redoReplay = false;
     m_commitMarksSaved = false;

@@ -30,6 +30,16 @@ public:
     void SetReplaySource(CUndoInfo* step) { m_replaySource = step; }
 
     bool IsOpen() const { return m_open; }
+    // While on, no item's ID changes but through an Add (a replay re-adding what its step took
+    // away runs no caller code between its Adds): what containers learn of their changed items'
+    // IDs holds until it is turned off. Each turn on is a new round.
+    void FixIds(bool on)
+    {
+        m_idsFixed = on;
+        m_fixedRound += on ? 1 : 0;
+    }
+    bool IdsFixed() const { return m_idsFixed; }
+    unsigned FixedRound() const { return m_fixedRound; }
     // Tells one transaction from the next (containers keep what they learnt within one).
     unsigned Serial() const { return m_serial; }
     // A load marks its transaction with the loaded bit: its items join containers that still
@@ -91,6 +101,8 @@ private:
     std::unique_ptr<CUndoInfo> m_step;
     CUndoInfo* m_replaySource = nullptr; // not owned: the step being replayed
     bool m_open = false;
+    bool m_idsFixed = false;
+    unsigned m_fixedRound = 0;
     unsigned m_serial = 0;
     bool m_rolledBack = false;
     unsigned int m_changeBits = 0;

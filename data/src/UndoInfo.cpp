@@ -88,6 +88,7 @@ int CUndoInfo::Replay(bool undo)
                 return fail(status);
         }
         readded.reserve(m_deleted.size());
+        t->FixIds(true);
         for (CObjectBase* item : m_deleted) {
             if (added.count(item))
                 continue;
@@ -97,6 +98,7 @@ int CUndoInfo::Replay(bool undo)
             if (status != 0)
                 return fail(status);
         }
+        t->FixIds(false);
         status = root->Commit();
         if (status != 0)
             return fail(status);
