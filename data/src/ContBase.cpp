@@ -28,8 +28,9 @@ bool CContBase::Reset(int keepMask)
 int CContBase::AddCommon(CObjectBase* item, int& id)
 {
     CTransaction* t = lib::Transaction();
-    // An item already in a container or already registered would be inserted twice.
-    if (!item || !t || !t->IsOpen() || item->IsInContainer() || item->IsAddedRegistered())
+    // An item already in a container or already registered would be inserted twice; one an undo
+    // step owns comes back only through the step's replay.
+    if (!item || !t || !t->IsOpen() || item->IsInContainer() || item->IsAddedRegistered() || item->IsHeldByStep())
         return wqv2_data::kErrTransaction;
     if (m_addedSerial != t->Serial()) {
         decltype(m_addedIds)().swap(m_addedIds); // the last transaction's, and their room

@@ -15,6 +15,8 @@ int CObjectBase::PrepareModify()
 {
     if (m_modifiedRegistered)
         return 0;
+    if (m_heldByStep)
+        return wqv2_data::kErrTransaction;
     // An item never added is no part of the project: there is nothing to record or restore.
     if (IsNeverAdded())
         return 0;
@@ -56,8 +58,10 @@ int CObjectBase::DestroyNeverAddedWithItsOwn()
 
 void KeepOrDestroyDeleted(CObjectBase* item, CUndoInfo* step)
 {
-    if (step)
-        step->AddDeleted(item);
-    else
+    if (!step) {
         DestroyItem(item);
+        return;
+    }
+    step->AddDeleted(item);
+    item->SetHeldByStep(true);
 }

@@ -29,6 +29,11 @@ public:
     // The item is in its container (kept by the containers as they insert and remove it).
     bool IsInContainer() const { return m_inContainer; }
     void SetInContainer(bool on) { m_inContainer = on; }
+    // Taken out of the project by a committed deletion, the undo step that keeps it owns it until
+    // it is released or its replay puts the item back: no edit may reach it meanwhile (a caller's
+    // pointer may outlive the deletion).
+    bool IsHeldByStep() const { return m_heldByStep; }
+    void SetHeldByStep(bool on) { m_heldByStep = on; }
     // For a before-image kept in an undo step: the live item it stands for.
     CObjectBase* GetOriginal() const { return m_liveItem; }
     void SetOriginal(CObjectBase* live) { m_liveItem = live; }
@@ -91,7 +96,7 @@ public:
     virtual int GetId() const = 0;
     // No container holds the item or takes it at the commit. The ID alone does not say so: an
     // added or held item's ID can be set back to 0 by hand.
-    bool IsNeverAdded() const { return GetId() == 0 && !m_addedRegistered && !m_inContainer; }
+    bool IsNeverAdded() const { return GetId() == 0 && !m_addedRegistered && !m_inContainer && !m_heldByStep; }
     // True for an item read from a file whose ID text was no number at all: it takes the next
     // free ID when added (a numbered ID that is not positive stays an error).
     virtual bool TakesNextFreeId() const { return false; }
@@ -116,6 +121,7 @@ private:
     bool m_modifiedRegistered = false;
     bool m_deletedRegistered = false;
     bool m_inContainer = false;
+    bool m_heldByStep = false;
     int m_heldKey = 0;
     CObjectBase* m_liveItem = nullptr; // not owned: the live item of a before-image
 };

@@ -58,8 +58,10 @@ int CUndoInfo::Replay(bool undo)
         if (t->IsOpen())
             t->Rollback();
         t->SetReplaySource(nullptr);
-        for (CObjectBase* item : readded)
+        for (CObjectBase* item : readded) {
             item->SetDeletedRegistered(true);
+            item->SetHeldByStep(true);
+        }
         return failure;
     };
     try {
@@ -93,6 +95,7 @@ int CUndoInfo::Replay(bool undo)
             if (added.count(item))
                 continue;
             item->SetDeletedRegistered(false);
+            item->SetHeldByStep(false);
             readded.push_back(item);
             status = item->AddToOwner();
             if (status != 0)

@@ -222,6 +222,46 @@ TEST_F(EditSequencesTest, ParentNeverAdded_childrenAreRefusedOrGoWithIt)
     EXPECT_EQ(late->Tasks->GetCount(), 1);
 }
 
+// An item a named edit deleted lives on in the undo step until the step goes: a caller's pointer
+// to it reaches no later edit (it would be the step's and the project's, or destroyed twice), and
+// the undo brings it back once.
+TEST_F(EditSequencesTest, DeletedItemStillReferenced_isRefusedByLaterEdits)
+{
+    MakeBase();
+    CTask* task = base->Tasks->GetAt(0);
+    CResource* gone = AddResource(L"gone");
+    ASSERT_NE(AddTask(gone, Day(3, 5), 0, Day(3, 5), 60, L"gone task"), nullptr);
+    const std::wstring before = DumpProject(root);
+    ASSERT_EQ(Begin(L"delete"), 0);
+    ASSERT_EQ(task->MarkDeleted(), 0);
+    ASSERT_EQ(gone->MarkDeleted(), 0);
+    ASSERT_EQ(Commit(), 0);
+    const std::wstring deleted = DumpProject(root);
+
+    // Changed or added again: refused. Deleted again: it is, already (with ID 0 set by hand too,
+    // which is no sign of an item never added).
+    ASSERT_EQ(Begin(L"stale"), 0);
+    EXPECT_EQ(task->MarkModified(), kErrTransaction);
+    EXPECT_EQ(base->Tasks->Add(task), kErrTransaction);
+    EXPECT_EQ(gone->MarkModified(), kErrTransaction);
+    EXPECT_EQ(root->Resources->Add(gone), kErrTransaction);
+    EXPECT_EQ(gone->MarkDeleted(), 0);
+    const int id = task->ID;
+    task->ID = 0;
+    EXPECT_EQ(task->MarkDeleted(), 0);
+    task->ID = id;
+    ASSERT_EQ(Commit(), 0);
+    EXPECT_EQ(DumpProject(root), deleted);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(store.Undo(), 0);
+        ASSERT_EQ(store.Undo(), 0);
+        EXPECT_EQ(DumpProject(root), before);
+        ASSERT_EQ(store.Redo(), 0);
+        ASSERT_EQ(store.Redo(), 0);
+        EXPECT_EQ(DumpProject(root), deleted);
+    }
+}
+
 // An ID a changed item holds now is taken at the Add, in the first edit after an open, a reload
 // and on a new root as in any other; one it moved off is free.
 TEST_F(EditSequencesTest, Add_underAnIdAChangedItemHoldsNowIsRefused)
