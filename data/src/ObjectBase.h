@@ -117,11 +117,11 @@ private:
     int FinishModify();
 
     int m_kind;
-    bool m_addedRegistered = false;
-    bool m_modifiedRegistered = false;
-    bool m_deletedRegistered = false;
-    bool m_inContainer = false;
-    bool m_heldByStep = false;
+    bool m_addedRegistered : 1 = false;
+    bool m_modifiedRegistered : 1 = false;
+    bool m_deletedRegistered : 1 = false;
+    bool m_inContainer : 1 = false;
+    bool m_heldByStep : 1 = false;
     int m_heldKey = 0;
     CObjectBase* m_liveItem = nullptr; // not owned: the live item of a before-image
 };
