@@ -5,6 +5,7 @@
 // its edit, so the ratios stay small whatever the number of tasks: what is left is the task set
 // moving its pointers, to sort the renamed task again and to make room for an added one (which
 // sorts last). Argument: the tasks (default 100000).
+#include "LargeProject.h"
 #include "wqv2_data.h"
 
 #include <chrono>
@@ -37,18 +38,7 @@ int main(int argc, char** argv)
     const TDate first = TDate::FromYMD(1, 2024, 1);
     wqv2_data::CData* root = DllGetData(nullptr);
 
-    root->BeginTransaction(L"");
-    wqv2_data::CResource* resource = root->Resources->CreateNew();
-    resource->SetName(L"R");
-    root->Resources->Add(resource);
-    for (int i = 0; i < tasks; ++i) {
-        wqv2_data::CTask* task = resource->Tasks->CreateNew();
-        task->DateStart = task->DateEnd = static_cast<uint32_t>(first) + i / 10;
-        task->TimeStart = (i % 10) * 60;
-        task->TimeEnd = task->TimeStart + 30;
-        resource->Tasks->Add(task);
-    }
-    root->Commit();
+    wqv2_data::CResource* resource = bench::BuildOneResource(root, tasks);
     // Free IDs below the counter: an ID given by hand is then looked up, not just counted past.
     std::vector<int> freeIds;
     root->BeginTransaction(L"");

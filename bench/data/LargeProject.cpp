@@ -103,4 +103,21 @@ bool BuildProject(CData* root, int tasks)
     return root->Commit() == 0;
 }
 
+CResource* BuildOneResource(CData* root, int tasks)
+{
+    const TDate first = TDate::FromYMD(1, 2024, 1);
+    root->BeginTransaction(L"");
+    CResource* resource = root->Resources->CreateNew();
+    resource->SetName(L"R");
+    root->Resources->Add(resource);
+    for (int i = 0; i < tasks; ++i) {
+        CTask* task = resource->Tasks->CreateNew();
+        task->DateStart = task->DateEnd = static_cast<uint32_t>(first) + i / 10;
+        task->TimeStart = (i % 10) * 60;
+        task->TimeEnd = task->TimeStart + 30;
+        resource->Tasks->Add(task);
+    }
+    return root->Commit() == 0 ? resource : nullptr;
+}
+
 } // namespace bench

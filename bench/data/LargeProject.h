@@ -22,4 +22,8 @@ constexpr int kSeriesPerResource = 5;
 // Builds `tasks` tasks (rounded up to whole resources) into the empty project of `root`.
 bool BuildProject(wqv2_data::CData* root, int tasks);
 
+// Adds, in one unnamed edit, a resource of `tasks` tasks: ten a day from 1 January 2024, each half
+// an hour from its own hour.
+wqv2_data::CResource* BuildOneResource(wqv2_data::CData* root, int tasks);
+
 } // namespace bench

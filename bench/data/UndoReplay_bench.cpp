@@ -4,6 +4,7 @@
 // given ID tests the IDs the edit's changed tasks hold, and the replay re-adds every deleted task
 // under its ID: the ratio stays small whatever the number of tasks only while that test does not
 // walk every changed task for every Add. Argument: the tasks (default 40000).
+#include "LargeProject.h"
 #include "wqv2_data.h"
 #include "wqv2_undo.h"
 
@@ -32,19 +33,8 @@ public:
 // `tasks` tasks and, when `change`, renames the others.
 double UndoMilliseconds(wqv2_data::CData* root, Store& store, int tasks, bool change)
 {
-    const TDate first = TDate::FromYMD(1, 2024, 1);
     root->Close(0);
-    root->BeginTransaction(L"");
-    wqv2_data::CResource* resource = root->Resources->CreateNew();
-    resource->SetName(L"R");
-    root->Resources->Add(resource);
-    for (int i = 0; i < tasks; ++i) {
-        wqv2_data::CTask* task = resource->Tasks->CreateNew();
-        task->DateStart = task->DateEnd = static_cast<uint32_t>(first) + i / 10;
-        task->TimeEnd = 30;
-        resource->Tasks->Add(task);
-    }
-    root->Commit();
+    wqv2_data::CResource* resource = bench::BuildOneResource(root, tasks);
     std::vector<wqv2_data::CTask*> all(static_cast<size_t>(tasks));
     resource->Tasks->GetAll(all.data());
     root->BeginTransaction(L"edit");
