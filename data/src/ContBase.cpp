@@ -87,14 +87,14 @@ bool CContBase::HeldByChanged(int id, const CTransaction& t)
         return std::any_of(m_modifiedItems.begin(), m_modifiedItems.end(),
                            [id](const CObjectBase* item) { return item->IsModifiedRegistered() && Keeps(item, id); });
     }
-    if (!m_modifiedIdsValid || m_modifiedIdsRound != t.FixedRound()) {
+    // No item is registered as changed within a round: one gathering serves all of it.
+    if (m_modifiedIdsRound != t.FixedRound()) {
         m_modifiedIds.clear();
         for (const CObjectBase* item : m_modifiedItems) {
             if (item->IsModifiedRegistered() && !item->IsDeletedRegistered())
                 m_modifiedIds.insert(item->GetId());
         }
         m_modifiedIdsRound = t.FixedRound();
-        m_modifiedIdsValid = true;
     }
     return m_modifiedIds.count(id) != 0;
 }
@@ -106,7 +106,6 @@ void CContBase::NoteModified(CObjectBase* item, unsigned serial)
         m_modifiedSerial = serial;
     }
     m_modifiedItems.push_back(item);
-    m_modifiedIdsValid = false;
 }
 
 int CContBase::CheckCommitIds(const std::vector<const CObjectBase*>& edited)
@@ -221,5 +220,4 @@ void CContBase::HeldItemsCleared()
     m_heldIds.clear();
     m_heldStale = true;
     m_modifiedItems.clear();
-    m_modifiedIdsValid = false;
 }

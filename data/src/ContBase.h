@@ -146,8 +146,7 @@ private:
     // Their IDs, gathered once a round while the transaction's IDs are fixed (a replay's many
     // Adds would otherwise walk them all for each).
     std::unordered_set<int> m_modifiedIds;
-    unsigned m_modifiedIdsRound = 0;
-    bool m_modifiedIdsValid = false;
+    unsigned m_modifiedIdsRound = 0; // rounds count from 1
 };
 
 // Reads the items of one collection element one by one, as CContBase::ReadXml does for a whole

@@ -342,7 +342,7 @@ int CFileHelper::Save(const wchar_t* path, bool zipped)
     // A file of more than one name is written into: a new file would leave the old project under
     // its other names. So is a file that is there but cannot be asked what it is.
     const bool exists = inPlace || known || GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
-    const bool replaceable = spool.beside && (nameLost || !exists || (known && facts.links == 1));
+    const bool replaceable = spool.beside && (!exists || (known && facts.links == 1));
     const int status =
         inPlace ? PlaceOverOpenFile(spool, replaceable, nameLost) : PlaceAt(given, target, spool, replaceable);
     fileio::DiscardSpool(spool);

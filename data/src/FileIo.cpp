@@ -280,6 +280,15 @@ HANDLE CreateBesideOrInTemp(const std::wstring& path, const wchar_t* ending, std
                          attributes);
 }
 
+// Opens `path` to ask what it is, attributes only: whoever holds the file, this open does not
+// collide with them. Null where there is no such file.
+HANDLE OpenToAsk(const std::wstring& path)
+{
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file == INVALID_HANDLE_VALUE ? nullptr : file;
+}
+
 // The file's index on its volume, which tells it from every other file there. Not through
 // GetFileInformationByHandle: that asks for the volume's serial number too, a round trip to Wine's
 // mount manager.
@@ -314,10 +323,8 @@ bool ReadFacts(void* handle, FileFacts& facts)
 
 bool LeadsTo(const std::wstring& path, void* handle)
 {
-    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    HANDLE file = OpenToAsk(path);
+    if (!file)
         return false;
     LONGLONG there = 0;
     LONGLONG open = 0;
@@ -330,11 +337,8 @@ bool LeadsTo(const std::wstring& path, void* handle)
 bool Inspect(const std::wstring& path, std::wstring& resolved, FileFacts& facts)
 {
     resolved = FullPath(path);
-    // Attributes only: whoever holds the file, this open does not collide with them.
-    HANDLE file = CreateFileW(resolved.c_str(), FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    HANDLE file = OpenToAsk(resolved);
+    if (!file)
         return false;
     bool read = false;
     try {

@@ -122,7 +122,7 @@ int CTransaction::SettleDeletions()
                 const int status = item->MarkDeleted();
                 if (status != 0)
                     return status;
-            } else if (!parent->IsInContainer() && !parent->IsAddedRegistered()) {
+            } else if (!parent->IsInProjectOrAdded()) {
                 return wqv2_data::kErrInvalid;
             }
         }
@@ -329,7 +329,6 @@ unsigned int CTransaction::End(const std::vector<CContBase*>& containers)
     }
     ResetLists();
     m_open = false;
-    m_idsFixed = false;
     m_rolledBack = false;
     m_undoReplay = false;
     m_redoReplay = false;
@@ -395,7 +394,6 @@ void CTransaction::Rollback()
     m_step.reset();
     ResetLists();
     m_open = false;
-    m_idsFixed = false;
     m_undoReplay = false;
     m_redoReplay = false;
     m_commitMarksSaved = false;
